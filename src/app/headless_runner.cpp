@@ -1,0 +1,137 @@
+#include "app/headless_runner.h"
+
+#include <charconv>
+#include <iostream>
+
+#include "app/script.h"
+#include "app/session.h"
+#include "app/trace_printer.h"
+#include "engine/field_codec.h"
+#include "engine/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/world.h"
+#include "game/kelo_flag_manager.h"
+#include "platform/headless/headless_platform.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFrameLength = 1.0 / 60.0;
+
+// Resolves the paths of a script's call against the running world.
+class WorldPaths final : public engine::FieldContext {
+public:
+    WorldPaths(engine::World& world, platform::Log& log, int line) : world_(world), log_(log), line_(line) {}
+    engine::GameObject* object(std::string_view path) override { return world_.findPath(path); }
+    void fail(const std::string& message) override {
+        log_.error("script line " + std::to_string(line_) + ": " + message);
+    }
+
+private:
+    engine::World& world_;
+    platform::Log& log_;
+    int line_;
+};
+
+class ScriptPlayer {
+public:
+    ScriptPlayer(engine::World& world, platform::HeadlessPlatform& platform) : world_(world), platform_(platform) {}
+
+    // Runs the events due by `now`; returns screenshots to take after the frame.
+    void before(const ScriptEvent& e) {
+        WorldPaths paths(world_, platform_.log, e.line);
+        const auto& a = e.args;
+        if (e.verb == "tap" && a.size() == 2) {
+            if (!world_.tapAt({std::stof(a[0]), std::stof(a[1])})) world_.trace("tap", a[0] + " " + a[1] + " hit no button");
+        } else if (e.verb == "tap") {
+            engine::GameObject* o = world_.findPath(a[0]);
+            engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
+            if (b) world_.tap(*b);
+            else paths.fail("no button at \"" + a[0] + "\"");
+        } else if (e.verb == "call") {
+            call(a[0], paths);
+        } else if (e.verb == "flag") {
+            if (auto* store = world_.findComponent<game::keloFlagManager>())
+                store->flags[static_cast<std::size_t>(std::stoi(a[0]))] = a[1] == "1";
+            else paths.fail("there is no flag store to set flag " + a[0] + " in");
+        } else if (e.verb == "key") {
+            world_.setBackKeyDown(true);
+        } else if (e.verb == "background" || e.verb == "foreground") {
+            world_.applicationPause(e.verb == "background");
+        } else if (e.verb == "slide") {
+            engine::GameObject* o = world_.findPath(a[0]);
+            engine::Slider* s = o ? o->getComponent<engine::Slider>() : nullptr;
+            if (s) s->slideTo(std::stof(a[1]));
+            else paths.fail("no slider at \"" + a[0] + "\"");
+        }
+    }
+
+    void after(const ScriptEvent& e) {
+        if (e.verb != "screenshot") return;
+        auto& screen = *world_.services().screen;
+        if (!screen.writeFile(e.args[0], screen.encodePng(screen.capture())))
+            platform_.log.error("script line " + std::to_string(e.line) + ": the screenshot " + e.args[0] +
+                                " cannot be written");
+    }
+
+private:
+    void call(const std::string& text, WorldPaths& paths) {
+        std::string binding = text;
+        if (text.substr(0, text.find('(')).find('/') == std::string::npos) {
+            std::string typeName = text.substr(0, text.find('.'));
+            engine::Component* target = world_.findComponent(*engine::Registry::instance().find(typeName));
+            if (!target) return paths.fail("there is no active " + typeName + " to call");
+            binding = target->gameObject().path() + "/" + text;
+        }
+        engine::Binding resolved;
+        if (engine::parseBinding(binding, resolved, paths)) world_.call(std::move(resolved));
+    }
+
+    engine::World& world_;
+    platform::HeadlessPlatform& platform_;
+};
+
+}  // namespace
+
+int runHeadless(const Options& options, std::ostream& out) {
+    std::vector<ScriptEvent> script = options.script.empty() ? std::vector<ScriptEvent>() : readScript(options.script);
+    auto scenes = openScenes(options);
+    TracePrinter printer(out);
+    platform::NullTrace silent;
+    platform::Trace* trace = options.trace ? static_cast<platform::Trace*>(&printer) : &silent;
+    platform::HeadlessPlatform platform(trace);
+    std::filesystem::path data = dataFolder(options);
+    platform.preferences = openPreferences(data, platform.log);
+    platform.device.data = data;
+    platform.device.language = platform::languageFromLocale(options.lang.empty() ? "en" : options.lang);
+    platform::parseOsPlatform(options.platform, platform.device.os);
+
+    engine::World world(platform.services(), scenes.get());
+    printer.attach(world);
+    if (options.trace) world.setObserver(&printer);
+    ScriptPlayer player(world, platform);
+    try {
+        world.loadScene(options.startScene);
+        std::size_t next = 0;
+        for (std::uint64_t n = 0;; ++n) {
+            double now = static_cast<double>(n) * kFrameLength;
+            if (now > options.seconds + 1e-9) break;
+            std::size_t first = next;
+            while (next < script.size() && script[next].time <= now + 1e-9) player.before(script[next++]);
+            world.frame(n == 0 ? 0.0f : static_cast<float>(kFrameLength));
+            for (std::size_t i = first; i < next; ++i) player.after(script[i]);
+            if (platform.device.quitRequested()) {
+                world.trace("quit", "");
+                break;
+            }
+        }
+    } catch (const engine::SceneError& e) {
+        std::cerr << "kelo: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#include "app/options.h"
+
+#include <charconv>
+
+#include "platform/device.h"
+
+namespace app {
+
+namespace {
+
+double parseSeconds(const std::string& text) {
+    double value = 0;
+    auto end = text.data() + text.size();
+    auto r = std::from_chars(text.data(), end, value);
+    if (text.empty() || r.ec != std::errc() || r.ptr != end || value < 0)
+        throw UsageError("--seconds needs a number of seconds, not \"" + text + "\".");
+    return value;
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    std::size_t i = 0;
+    if (!args.empty() && args[0] == "check") {
+        o.mode = Mode::Check;
+        i = 1;
+    }
+    auto value = [&](const std::string& flag) -> std::string {
+        if (i + 1 >= args.size()) throw UsageError(flag + " needs a value.");
+        return args[++i];
+    };
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") o.mode = Mode::Help;
+        else if (a == "--version") o.mode = Mode::Version;
+        else if (a == "--scenes") o.scenesDir = value(a);
+        else if (o.mode == Mode::Check) throw UsageError("kelo check takes only --scenes DIR, not \"" + a + "\".");
+        else if (a == "--headless") o.mode = Mode::Headless;
+        else if (a == "--seconds") {
+            o.seconds = parseSeconds(value(a));
+            o.secondsGiven = true;
+        } else if (a == "--script") o.script = value(a);
+        else if (a == "--trace") o.trace = true;
+        else if (a == "--data-dir") o.dataDir = value(a);
+        else if (a == "--lang") o.lang = value(a);
+        else if (a == "--scene") o.startScene = value(a);
+        else if (a == "--platform") {
+            o.platform = value(a);
+            platform::OsPlatform p;
+            if (!platform::parseOsPlatform(o.platform, p))
+                throw UsageError("--platform must be android, ios or desktop, not \"" + o.platform + "\".");
+        } else throw UsageError("Unknown option \"" + a + "\"; kelo --help lists the options.");
+    }
+    return o;
+}
+
+std::string helpText() {
+    return R"(Usage:
+  kelo                       play in a window
+  kelo --headless            run without a window on the virtual clock
+    --seconds S              stop after S seconds of game time (default 10)
+    --script FILE            timed input, one event a line: "T tap PATH", "T tap X Y",
+                             "T call [PATH/]Type.Op", "T flag N 0|1", "T key back",
+                             "T background", "T foreground", "T slide PATH VALUE",
+                             "T screenshot FILE"
+    --trace                  print what happens, one event a line: "t=SECONDS KIND DETAILS"
+  --data-dir DIR             where the preferences and the cache live
+  --scenes DIR               where the scene files are
+  --scene NAME               open this scene first instead of the boot scene
+  --lang CODE                ja, ko, zh-Hant, zh-Hans, en ... (default: the system's)
+  --platform NAME            android, ios or desktop (default: desktop)
+  kelo check [--scenes DIR]  load and validate every scene, report problems
+  kelo --help, kelo --version
+)";
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Mode { Play, Headless, Check, Help, Version };
+
+struct Options {
+    Mode mode = Mode::Play;
+    double seconds = 10;
+    bool secondsGiven = false;
+    std::filesystem::path script;
+    bool trace = false;
+    std::filesystem::path dataDir;     // empty: the user's data folder
+    std::filesystem::path scenesDir;   // empty: the built-in content
+    std::string lang;                  // empty: the system's
+    std::string platform = "desktop";
+    std::string startScene = "boot";   // the first scene; others for testing a scene directly
+};
+
+// A command line that cannot be run; the message is one sentence for stderr.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Options parseOptions(const std::vector<std::string>& args);
+std::string helpText();
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ref.h"
+#include "platform/platform.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+class Routine;
+struct TypeInfo;
+template <class C>
+class TypeBuilder;
+
+// In the class body of every registered component: declares the hook that
+// lists its fields and operations (a member, so private delayed-call targets
+// can be listed). Leaves the class body in its public section.
+#define KELO_COMPONENT(Class) \
+public:                       \
+    using Self = Class;       \
+    static void describe(::engine::TypeBuilder<Class>& type);
+
+// Base of every piece of game logic. The world calls the steps: awake when the
+// object first becomes active in the scene, onEnable / onDisable as the
+// component and its object come and go, start once before the first update,
+// update every frame while enabled and active, onDestroy when it is destroyed
+// (if it was ever awake), onApplicationPause on trips to the background.
+class Component : public Lifetime {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *object_; }
+    World& world() const;
+    const TypeInfo& type() const { return *type_; }
+    // The object's path followed by "/" and the type name, as bindings write it.
+    std::string path() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // The trace kind announcing a switch of `enabled` ("image" for pictures); none by default.
+    virtual const char* enabledTraceKind() const { return nullptr; }
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+
+    // Runs this component's own operation `op` after `seconds`; dropped if the
+    // component is destroyed first. The operation must be registered.
+    void invoke(std::string_view op, float seconds);
+    void startRoutine(Routine routine);
+
+    float time() const;       // seconds since the game started, at this frame
+    float deltaTime() const;  // length of the last frame
+    platform::Services& services() const;
+
+private:
+    friend class World;
+    friend class GameObject;
+    friend class SceneBuilder;
+
+    GameObject* object_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool notifiedEnabled_ = false;
+    bool started_ = false;
+};
+
+}  // namespace engine

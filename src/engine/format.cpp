@@ -1,0 +1,25 @@
+#include "engine/format.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace engine {
+
+std::string formatNumber(float value) {
+    if (value == 0) value = 0;  // no "-0"
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string formatVec3(Vec3 v) {
+    return formatNumber(v.x) + " " + formatNumber(v.y) + " " + formatNumber(v.z);
+}
+
+std::string formatSeconds(double seconds) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3f", seconds);
+    return buffer;
+}
+
+}  // namespace engine

@@ -1,0 +1,317 @@
+#include "engine/world.h"
+
+#include <algorithm>
+
+#include "engine/format.h"
+#include "engine/registry.h"
+#include "engine/scene_fader.h"
+#include "engine/scene_file.h"
+#include "engine/ui/button.h"
+#include "engine/ui/display_list.h"
+
+namespace engine {
+
+namespace {
+World* currentWorld = nullptr;
+
+void collect(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (auto& c : object.children()) collect(*c, out);
+}
+}  // namespace
+
+World::World(platform::Services services, const SceneLibrary* scenes)
+    : services_(services), scenes_(scenes), previous_(currentWorld) {
+    currentWorld = this;
+}
+
+World::~World() {
+    for (GameObject* root : rootsSnapshot()) destroy(*root);
+    flushDestroyed();
+    if (currentWorld == this) currentWorld = previous_;
+}
+
+World* World::current() { return currentWorld; }
+
+void World::trace(std::string_view kind, std::string_view details) const {
+    if (services_.trace) services_.trace->event(kind, details);
+}
+
+// ---- scenes ----------------------------------------------------------------
+
+void World::loadScene(std::string_view name) {
+    if (!scenes_) throw SceneError("no scene files are available to open \"" + std::string(name) + "\"");
+    auto built = scenes_->build(*this, name);  // checked before anything of the old scene goes
+    for (GameObject* root : rootsSnapshot())
+        if (!root->keptAcrossScenes()) destroy(*root);
+    flushDestroyed();
+    sceneName_ = std::string(name);
+    trace("scene", sceneName_);
+    addRoots(std::move(built));
+}
+
+void World::switchScene(std::string name) { pendingScene_ = std::move(name); }
+
+void World::performSwitch() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::exchange(pendingScene_, {});
+    loadScene(name);
+    if (fader_) fader_->sceneSwitched();
+}
+
+// ---- objects ---------------------------------------------------------------
+
+std::vector<GameObject*> World::rootsSnapshot() const {
+    std::vector<GameObject*> out;
+    for (auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& o = *object;
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        roots_.push_back(std::move(object));
+    }
+    return o;
+}
+
+void World::addRoots(std::vector<std::unique_ptr<GameObject>> roots) {
+    std::vector<GameObject*> added;
+    for (auto& r : roots) {
+        collect(*r, added);
+        roots_.push_back(std::move(r));
+    }
+    for (GameObject* o : added)
+        for (auto& c : o->components_) registerComponent(*c);
+    // Creation steps in file order, each followed by its onEnable.
+    for (GameObject* o : added)
+        if (o->alive() && o->activeInHierarchy()) {
+            wake(*o);
+            for (auto& c : o->components_) refreshEnabled(*c);
+        }
+}
+
+void World::registerComponent(Component& component) {
+    if (std::find(components_.begin(), components_.end(), &component) == components_.end())
+        components_.push_back(&component);
+}
+
+void World::keepAcrossScenes(GameObject& object) { object.root()->keepAcrossScenes_ = true; }
+
+void World::wake(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_ || !c.alive()) continue;
+        c.awoken_ = true;
+        guard(c.type_->name + ".awake", [&] { c.awake(); });
+        refreshEnabled(c);
+    }
+}
+
+void World::refreshEnabled(Component& c) {
+    bool want = c.alive() && c.awoken_ && c.enabled_ && c.object_->activeInHierarchy();
+    if (want == c.notifiedEnabled_) return;
+    c.notifiedEnabled_ = want;
+    if (want) guard(c.type_->name + ".onEnable", [&] { c.onEnable(); });
+    else guard(c.type_->name + ".onDisable", [&] { c.onDisable(); });
+}
+
+void World::destroy(Component& component) {
+    if (!component.alive()) return;
+    destroyComponent(component);
+    GameObject& o = *component.object_;
+    auto it = std::find_if(o.components_.begin(), o.components_.end(),
+                           [&](auto& c) { return c.get() == &component; });
+    componentGraveyard_.push_back(std::move(*it));
+    o.components_.erase(it);
+}
+
+void World::destroyComponent(Component& c) {
+    bool wasAwake = c.awoken_;
+    if (c.notifiedEnabled_) {
+        c.notifiedEnabled_ = false;
+        guard(c.type_->name + ".onDisable", [&] { c.onDisable(); });
+    }
+    c.expire();
+    if (wasAwake) guard(c.type_->name + ".onDestroy", [&] { c.onDestroy(); });
+}
+
+void World::destroy(GameObject& object) {
+    if (!object.alive()) return;
+    std::vector<GameObject*> all;
+    collect(object, all);
+    for (GameObject* o : all) {
+        for (auto& c : o->components_) destroyComponent(*c);
+        o->expire();
+    }
+    auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& o) { return o.get() == &object; });
+    if (it != siblings.end()) {
+        graveyard_.push_back(std::move(*it));
+        siblings.erase(it);
+    }
+}
+
+// Memory of destroyed things goes between frames, never while game code that
+// may still hold `this` is running.
+void World::flushDestroyed() {
+    std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    componentGraveyard_.clear();
+    graveyard_.clear();
+    scheduler_.dropOrphans();
+    std::erase_if(taps_, [](const Ref<Button>& b) { return !b; });
+}
+
+GameObject* World::find(std::string_view name) const {
+    std::vector<GameObject*> all;
+    for (auto& r : roots_) collect(*r, all);
+    for (GameObject* o : all)
+        if (o->alive() && o->name() == name && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+GameObject* World::findPath(std::string_view path) const {
+    std::string_view first = path.substr(0, path.find('/'));
+    for (auto& r : roots_) {
+        if (!r->alive() || r->name() != first) continue;
+        GameObject* o = r.get();
+        std::string_view rest = first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view();
+        while (o && !rest.empty()) {
+            std::string_view part = rest.substr(0, rest.find('/'));
+            o = o->child(part);
+            rest = part.size() < rest.size() ? rest.substr(part.size() + 1) : std::string_view();
+        }
+        if (o) return o;
+    }
+    return nullptr;
+}
+
+Component* World::findComponent(const TypeInfo& type) const {
+    for (Component* c : components_)
+        if (c->type_ == &type && c->alive() && c->gameObject().activeInHierarchy()) return c;
+    return nullptr;
+}
+
+// ---- input -----------------------------------------------------------------
+
+void World::tap(Button& button) { taps_.push_back(&button); }
+
+bool World::tapAt(Vec2 point) {
+    Button* button = hitTest(*this, point);
+    if (!button) return false;
+    tap(*button);
+    return true;
+}
+
+void World::call(Binding binding) { calls_.push_back(std::move(binding)); }
+
+void World::applicationPause(bool paused) {
+    std::vector<Ref<Component>> targets(components_.begin(), components_.end());
+    for (auto& t : targets)
+        if (Component* c = t.get(); c && c->awoken_ && c->object_->activeInHierarchy())
+            guard(c->type_->name + ".onApplicationPause", [&] { c->onApplicationPause(paused); });
+}
+
+// ---- running game code -----------------------------------------------------
+
+bool World::guard(std::string_view context, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const MissingReference& e) {
+        if (!e.alreadyLogged() && services_.log)
+            services_.log->error(std::string(context) + " stopped: " + e.what());
+        return false;
+    }
+}
+
+void World::run(Component& target, const OperationInfo& op, const Arg& arg) {
+    if (!target.alive()) return;
+    if (observer_) observer_->beforeOperation(target, op, arg);
+    guard(target.type_->name + "." + op.name, [&] { op.call(target, arg); });
+    if (observer_) observer_->afterOperation(target, op, arg);
+}
+
+// ---- the frame loop ----------------------------------------------------------
+
+void World::frame(float deltaTime) {
+    time_ += deltaTime;
+    deltaTime_ = deltaTime;
+    performSwitch();
+    runStarts();
+    runUpdates();
+    runTaps();
+    runDelayedCalls();
+    runRoutines(Routine::Wait::NextFrame);
+    runRoutines(Routine::Wait::Seconds);
+    tweens_.advance(deltaTime);
+    if (fader_) fader_->advance();
+    platform::DisplayList list = displayList();
+    if (services_.renderer) services_.renderer->draw(list);
+    runRoutines(Routine::Wait::EndOfFrame);
+    if (services_.renderer) services_.renderer->present();
+    backKeyDown_ = false;
+    flushDestroyed();
+    ++frameCount_;
+    if (observer_) observer_->afterFrame();
+}
+
+void World::runStarts() {
+    std::vector<Ref<Component>> pending;
+    for (Component* c : components_)
+        if (!c->started_) pending.emplace_back(c);
+    for (auto& p : pending)
+        if (Component* c = p.get(); c && !c->started_ && c->isActiveAndEnabled() && c->awoken_) {
+            c->started_ = true;
+            guard(c->type_->name + ".start", [&] { c->start(); });
+        }
+}
+
+void World::runUpdates() {
+    std::vector<Ref<Component>> all(components_.begin(), components_.end());
+    for (auto& r : all)
+        if (Component* c = r.get(); c && c->started_ && c->isActiveAndEnabled())
+            guard(c->type_->name + ".update", [&] { c->update(); });
+}
+
+void World::runTaps() {
+    auto taps = std::exchange(taps_, {});
+    for (auto& t : taps)
+        if (Button* b = t.get(); b && b->isActiveAndEnabled() && b->interactable)
+            for (const Binding& binding : b->onClick)
+                if (Component* target = binding.target.get()) run(*target, *binding.operation, binding.arg);
+    auto calls = std::exchange(calls_, {});
+    for (const Binding& binding : calls)
+        if (Component* target = binding.target.get()) run(*target, *binding.operation, binding.arg);
+}
+
+void World::runDelayedCalls() {
+    for (const Scheduler::Call& call : scheduler_.takeDue(time_))
+        if (Component* c = call.owner.get()) run(*c, *call.operation);
+}
+
+void World::runRoutines(Routine::Wait wait) {
+    for (auto& running : scheduler_.takeRoutines(wait, time_)) resumeRoutine(std::move(running));
+}
+
+void World::resumeRoutine(Scheduler::Running running) {
+    Component* owner = running.owner.get();
+    if (!owner || running.routine.done()) return;
+    bool ok = guard(owner->type_->name + " routine", [&] { running.routine.resume(); });
+    if (!ok || running.routine.done()) return;
+    auto& promise = running.routine.promise();
+    if (promise.wait == Routine::Wait::Seconds) promise.until = time_ + promise.seconds;
+    scheduler_.keep(std::move(running));
+}
+
+platform::DisplayList World::displayList() {
+    platform::DisplayList list = buildDisplayList(*this);
+    if (fader_) list.fade = fader_->alpha();
+    return list;
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/operation.h"
+#include "engine/scheduler.h"
+#include "engine/tween.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+
+namespace engine {
+
+class Button;
+class SceneFader;
+class SceneLibrary;
+struct TypeInfo;
+
+// Told of every operation that runs as a button, script or delayed call would
+// run it, and of the end of every frame. The headless trace is one.
+class OperationObserver {
+public:
+    virtual ~OperationObserver() = default;
+    virtual void beforeOperation(const Component&, const OperationInfo&, const Arg&) {}
+    virtual void afterOperation(const Component&, const OperationInfo&, const Arg&) {}
+    virtual void afterFrame() {}
+};
+
+// The running game: the objects of the loaded scene and of those kept across
+// scenes, the clock, delayed calls, routines, slides, taps, and the frame loop.
+// One world runs at a time; World::current() is how per-type manager lookups
+// find it.
+class World {
+public:
+    explicit World(platform::Services services, const SceneLibrary* scenes = nullptr);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* current();
+    platform::Services& services() { return services_; }
+    const platform::Services& services() const { return services_; }
+    void trace(std::string_view kind, std::string_view details) const;
+
+    // Scenes. loadScene replaces the scene at once (start-up, tests);
+    // switchScene does it at the start of the next frame.
+    void loadScene(std::string_view name);
+    void switchScene(std::string name);
+    const std::string& sceneName() const { return sceneName_; }
+    const SceneLibrary* scenes() const { return scenes_; }
+
+    // Objects. New objects and built scenes join the world here; components of
+    // objects that are active get awake and onEnable at once.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    void addRoots(std::vector<std::unique_ptr<GameObject>> roots);
+    void keepAcrossScenes(GameObject& object);
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // The first active object of that name, anywhere.
+    GameObject* find(std::string_view name) const;
+    // "Root/Child/Grandchild", active or not.
+    GameObject* findPath(std::string_view path) const;
+    template <class T>
+    T* findComponent() const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && c->alive() && c->gameObject().activeInHierarchy()) return t;
+        return nullptr;
+    }
+    Component* findComponent(const TypeInfo& type) const;
+
+    // Input gathered for the next frame.
+    void tap(Button& button);
+    // Taps the topmost button under a canvas point; false if the point hit none.
+    bool tapAt(Vec2 point);
+    void call(Binding binding);
+    void setBackKeyDown(bool down) { backKeyDown_ = down; }
+    bool backKeyDown() const { return backKeyDown_; }
+    void applicationPause(bool paused);
+
+    // One frame of the game, after `deltaTime` seconds of the clock.
+    void frame(float deltaTime);
+    float time() const { return static_cast<float>(time_); }
+    double preciseTime() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return tweens_; }
+    void setFader(SceneFader* fader) { fader_ = fader; }
+    SceneFader* fader() const { return fader_; }
+    void setObserver(OperationObserver* observer) { observer_ = observer; }
+
+    // Runs an operation as a binding would: observed, and stopped quietly
+    // (with a log line) at a missing reference.
+    void run(Component& target, const OperationInfo& op, const Arg& arg = {});
+    // Runs a step of game code; a missing reference stops it with one log line.
+    bool guard(std::string_view context, const std::function<void()>& step);
+
+    // Rebuilds changed text meshes and lists what is on screen, in drawing order.
+    platform::DisplayList displayList();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void registerComponent(Component& component);
+    std::vector<GameObject*> rootsSnapshot() const;
+    void wake(GameObject& object);
+    void refreshEnabled(Component& component);
+    void destroyComponent(Component& component);
+    void flushDestroyed();
+    void performSwitch();
+    void runStarts();
+    void runUpdates();
+    void runTaps();
+    void runDelayedCalls();
+    void runRoutines(Routine::Wait wait);
+    void resumeRoutine(Scheduler::Running running);
+
+    platform::Services services_;
+    const SceneLibrary* scenes_;
+    World* previous_;  // a scratch world (scene checks) hands `current` back when it ends
+    std::string sceneName_;
+    std::string pendingScene_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<Component*> components_;  // every live component, in creation order
+    std::vector<Ref<Button>> taps_;
+    std::vector<Binding> calls_;
+    bool backKeyDown_ = false;
+    double time_ = 0;
+    float deltaTime_ = 0;
+    std::uint64_t frameCount_ = 0;
+    Scheduler scheduler_;
+    Tweens tweens_;
+    SceneFader* fader_ = nullptr;
+    OperationObserver* observer_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// What one frame shows, in design-canvas units: 1080 x 1920, origin in the
+// centre, x right, y up. The engine builds it; a renderer draws it in order.
+
+struct Rgba {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+struct ImageDraw {
+    std::string picture;    // asset path; empty draws a plain rectangle of the colour
+    float x = 0, y = 0;     // centre
+    float width = 0, height = 0;
+    float rotation = 0;     // degrees, counter-clockwise on screen
+    Rgba color;
+    float fill = 1;         // fraction drawn from the left edge, 0..1
+};
+
+// One corner of a letter's quad. The glyph travels with each vertex so that
+// mesh effects that drop or recolour quads keep every letter's identity.
+struct TextVertex {
+    float x = 0, y = 0;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    char32_t glyph = 0;
+};
+
+struct TextDraw {
+    std::vector<TextVertex> vertices;  // four per letter: top-left, top-right, bottom-right, bottom-left
+    int fontSize = 0;
+};
+
+struct SliderDraw {
+    float x = 0, y = 0, width = 0, height = 0;
+    float fraction = 0;  // handle position, 0..1
+    Rgba color;
+};
+
+using DrawItem = std::variant<ImageDraw, TextDraw, SliderDraw>;
+
+struct DisplayList {
+    std::vector<DrawItem> items;
+    float fade = 0;  // black overlay of the scene loader, 0 (none) .. 1 (black)
+};
+
+// Glyph widths for text layout, in canvas units at a font size.
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+    virtual float advance(char32_t glyph, int fontSize) const = 0;
+    virtual float lineHeight(int fontSize) const = 0;
+};
+
+// A fixed-pitch estimate used where no font is loaded (headless runs, tools):
+// wide scripts take a full em, everything else a little over half of one.
+class EstimatedFontMetrics final : public FontMetrics {
+public:
+    float advance(char32_t glyph, int fontSize) const override {
+        bool wide = glyph >= 0x1100 && glyph != 0x20;
+        return static_cast<float>(fontSize) * (wide ? 1.0f : 0.55f);
+    }
+    float lineHeight(int fontSize) const override { return static_cast<float>(fontSize) * 1.2f; }
+};
+
+// Draws display lists. present() shows the frame drawn last; the frame stays
+// readable (screen capture) between draw() and present().
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void draw(const DisplayList& list) = 0;
+    virtual void present() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cassert>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/preferences.h"
+
+namespace platform {
+
+// Preferences that live as long as the object: for tests, headless runs, and
+// the fallback when no preferences file can be used.
+class MemoryPreferences final : public Preferences {
+public:
+    int getInt(std::string_view key) override {
+        // Reads inside a batch see its own writes, as they do in a transaction.
+        if (pending_) {
+            if (auto it = pending_->find(key); it != pending_->end()) return it->second;
+        }
+        auto it = values_.find(key);
+        return it == values_.end() ? 0 : it->second;
+    }
+
+    void setInt(std::string_view key, int value) override {
+        (pending_ ? *pending_ : values_).insert_or_assign(std::string(key), value);
+    }
+
+    void beginBatch() override {
+        assert(!pending_ && "batches do not nest");
+        pending_.emplace();
+    }
+
+    void commitBatch() override {
+        if (!pending_) return;
+        for (auto& [key, value] : *pending_) values_.insert_or_assign(key, value);
+        pending_.reset();
+    }
+
+    void abandonBatch() override { pending_.reset(); }
+
+private:
+    using Values = std::map<std::string, int, std::less<>>;
+    Values values_;
+    std::optional<Values> pending_;
+};
+
+}  // namespace platform

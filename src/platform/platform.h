@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/display.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/screen.h"
+#include "platform/share_sheet.h"
+#include "platform/trace.h"
+
+namespace platform {
+
+// The services handed to the engine at start. Each points at one
+// implementation that outlives the engine; the renderer may be absent
+// (headless runs without drawing).
+struct Services {
+    Log* log = nullptr;
+    Trace* trace = nullptr;
+    Preferences* preferences = nullptr;
+    Audio* audio = nullptr;
+    Device* device = nullptr;
+    Screen* screen = nullptr;
+    ShareSheet* shareSheet = nullptr;
+    FontMetrics* fonts = nullptr;
+    Renderer* renderer = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// Persistent integers by string key. A key that was never written reads 0.
+// Writes between beginBatch and commitBatch land together or not at all.
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+    virtual int getInt(std::string_view key) = 0;
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void beginBatch() = 0;
+    virtual void commitBatch() = 0;
+    virtual void abandonBatch() = 0;
+};
+
+// Groups writes into one batch; a batch that is not committed is abandoned,
+// so an operation stopped half-way leaves the previous values whole.
+class PreferencesBatch {
+public:
+    explicit PreferencesBatch(Preferences& prefs) : prefs_(prefs) { prefs_.beginBatch(); }
+    ~PreferencesBatch() {
+        if (!done_) prefs_.abandonBatch();
+    }
+    PreferencesBatch(const PreferencesBatch&) = delete;
+    PreferencesBatch& operator=(const PreferencesBatch&) = delete;
+    void commit() {
+        prefs_.commitBatch();
+        done_ = true;
+    }
+
+private:
+    Preferences& prefs_;
+    bool done_ = false;
+};
+
+}  // namespace platform
