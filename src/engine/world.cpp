@@ -201,6 +201,9 @@ Component* World::findComponent(const TypeInfo& type) const {
 void World::tap(Button& button) { taps_.push_back(&button); }
 
 bool World::tapAt(Vec2 point) {
+    auto& overlays = services_.overlays;
+    for (auto it = overlays.rbegin(); it != overlays.rend(); ++it)
+        if ((*it)->tap(point.x, point.y)) return true;
     Button* button = hitTest(*this, point);
     if (!button) return false;
     tap(*button);
@@ -242,6 +245,7 @@ void World::frame(float deltaTime) {
     time_ += deltaTime;
     deltaTime_ = deltaTime;
     performSwitch();
+    runPosted();
     runStarts();
     runUpdates();
     runTaps();
@@ -258,6 +262,11 @@ void World::frame(float deltaTime) {
     flushDestroyed();
     ++frameCount_;
     if (observer_) observer_->afterFrame();
+}
+
+void World::runPosted() {
+    if (!services_.mainThread) return;
+    for (auto& work : services_.mainThread->take()) guard("a callback from outside the frame loop", work);
 }
 
 void World::runStarts() {
@@ -311,6 +320,7 @@ void World::resumeRoutine(Scheduler::Running running) {
 platform::DisplayList World::displayList() {
     platform::DisplayList list = buildDisplayList(*this);
     if (fader_) list.fade = fader_->alpha();
+    for (platform::Overlay* overlay : services_.overlays) overlay->draw(list);
     return list;
 }
 

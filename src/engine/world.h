@@ -76,7 +76,8 @@ public:
 
     // Input gathered for the next frame.
     void tap(Button& button);
-    // Taps the topmost button under a canvas point; false if the point hit none.
+    // Offers a tap at a canvas point to the overlays, topmost first, then to
+    // the topmost button under it; false if nothing took it.
     bool tapAt(Vec2 point);
     void call(Binding binding);
     void setBackKeyDown(bool down) { backKeyDown_ = down; }
@@ -115,6 +116,7 @@ private:
     void destroyComponent(Component& component);
     void flushDestroyed();
     void performSwitch();
+    void runPosted();
     void runStarts();
     void runUpdates();
     void runTaps();

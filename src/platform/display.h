@@ -68,6 +68,17 @@ public:
     float lineHeight(int fontSize) const override { return static_cast<float>(fontSize) * 1.2f; }
 };
 
+// Something a platform service shows over the game (a test ad, a consent
+// form, a share sheet): it adds its items after the game's and takes the taps
+// that land on it before the game sees them.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    virtual void draw(DisplayList& list) = 0;
+    // True when the tap at this canvas point was the overlay's.
+    virtual bool tap(float x, float y) = 0;
+};
+
 // Draws display lists. present() shows the frame drawn last; the frame stays
 // readable (screen capture) between draw() and present().
 class Renderer {

@@ -4,10 +4,13 @@
 #include "platform/device.h"
 #include "platform/display.h"
 #include "platform/log.h"
+#include "platform/main_thread_queue.h"
 #include "platform/preferences.h"
 #include "platform/screen.h"
 #include "platform/share_sheet.h"
 #include "platform/trace.h"
+
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +27,10 @@ struct Services {
     ShareSheet* shareSheet = nullptr;
     FontMetrics* fonts = nullptr;
     Renderer* renderer = nullptr;
+    // Drawn over the game in this order, the last on top; asked for taps first.
+    std::vector<Overlay*> overlays;
+    // Work that outside threads (SDK callbacks) hand to the frame loop.
+    MainThreadQueue* mainThread = nullptr;
 };
 
 }  // namespace platform

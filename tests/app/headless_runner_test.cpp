@@ -51,11 +51,11 @@ TEST(HeadlessRunnerTest, NewGameSaveAndContinueAcrossTwoRunsRestoreTheFlags) {
                             "7.5 tap Canvas/NewGame\n"
                             "9 flag 12 1\n"
                             "9 flag 130 1\n"
-                            "9.5 tap Canvas/SaveButton\n");
+                            "9.5 tap Canvas/Menu/Save\n");
     Result save = kelo("--headless --seconds 10 --trace --script " + first.string() + dir);
     ASSERT_EQ(save.status, 0) << save.out;
     EXPECT_NE(save.out.find("op Title/MovesTitleKelo.NewScene"), std::string::npos) << save.out;
-    EXPECT_NE(save.out.find("op Windows/MovesWindowKelo.Save"), std::string::npos) << save.out;
+    EXPECT_NE(save.out.find("op Canvas/Windows/MovesWindowKelo.Save"), std::string::npos) << save.out;
     EXPECT_NE(save.out.find("se 0"), std::string::npos) << save.out;
 
     auto second = data.write("second.txt", "7.5 tap Canvas/Continue\n");

@@ -114,11 +114,11 @@ TEST(ProgressTest, SaveThenMoreFlagsThenContinueRestoresExactlyTheSave) {
     flags()[7] = true;
     flags()[200] = false;
     flags()[40] = true;  // reserved: saved and restored like any other
-    t.game.tap("Canvas/SaveButton");
+    t.game.tap("Canvas/Menu/Save");
     EXPECT_EQ(store.getInt("keloflag007"), 1);
     EXPECT_EQ(store.getInt("keloflag200"), 0);
     EXPECT_EQ(store.getInt("keloflag040"), 1);
-    EXPECT_TRUE(t.game.object("Canvas/Saved").activeSelf());
+    EXPECT_TRUE(t.game.object("Canvas/Menu/Saved").activeSelf());
 
     flags()[8] = true;
     t.game.world->loadScene("kelotitle");
@@ -151,10 +151,10 @@ TEST(ProgressTest, ARoomWithoutAFlagStoreSavesNothing) {
     AtTitle t(&store);
     t.toRoom("NewGame");
     t.game.world->destroy(t.game.object("keloFlagManager"));
-    t.game.tap("Canvas/SaveButton");
+    t.game.tap("Canvas/Menu/Save");
     EXPECT_EQ(store.getInt("keloflag000"), 0);
     EXPECT_EQ(t.game.platform.log.count("keloFlagManageris nothing"), 1u);
-    EXPECT_FALSE(t.game.object("Canvas/Saved").activeSelf()) << "the save stopped before its sound and notice";
+    EXPECT_FALSE(t.game.object("Canvas/Menu/Saved").activeSelf()) << "the save stopped before its sound and notice";
 }
 
 struct LanguageCase {
