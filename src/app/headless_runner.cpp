@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "game/kelo_flag_manager.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/sim/desktop_services.h"
 
 namespace app {
 
@@ -108,7 +109,11 @@ int runHeadless(const Options& options, std::ostream& out) {
     platform.device.language = platform::languageFromLocale(options.lang.empty() ? "en" : options.lang);
     platform::parseOsPlatform(options.platform, platform.device.os);
 
-    engine::World world(platform.services(), scenes.get());
+    platform::sim::DesktopServices sim({options.ads, options.consent, data}, &platform.mainThread, trace);
+    platform::Services services = platform.services();
+    sim.install(services);
+
+    engine::World world(services, scenes.get());
     printer.attach(world);
     if (options.trace) world.setObserver(&printer);
     ScriptPlayer player(world, platform);
@@ -120,6 +125,7 @@ int runHeadless(const Options& options, std::ostream& out) {
             if (now > options.seconds + 1e-9) break;
             std::size_t first = next;
             while (next < script.size() && script[next].time <= now + 1e-9) player.before(script[next++]);
+            sim.advance(now);
             world.frame(n == 0 ? 0.0f : static_cast<float>(kFrameLength));
             for (std::size_t i = first; i < next; ++i) player.after(script[i]);
             if (platform.device.quitRequested()) {
