@@ -125,7 +125,8 @@ TEST(SimAdsTest, AnInterstitialCoversTheScreenTakesEveryTapAndClosesWithItsButto
 
     ad->show();
     EXPECT_FALSE(ad->canShowAd());
-    auto& cover = std::get<ImageDraw>(d.drawn().items.at(0));
+    DisplayList shown = d.drawn();
+    auto& cover = std::get<ImageDraw>(shown.items.at(0));
     EXPECT_EQ(cover.width, 1080);
     EXPECT_EQ(cover.height, 1920);
     EXPECT_TRUE(d.tap({0, 0}));  // the game under it sees nothing
