@@ -28,14 +28,14 @@ void SimInterstitial::show() {
         return;
     }
     showable_ = false;
-    network_.showing_ = this;
+    network_.showing_ = serial_;
     network_.showingUnit_ = adUnitId_;
     network_.network_.trace("show interstitial " + adUnitId_);
 }
 
 void SimInterstitial::destroy() {
     destroyed_ = true;
-    if (network_.showing_ == this) network_.showing_ = nullptr;
+    if (network_.showing_ == serial_) network_.showing_ = 0;
     network_.network_.trace("destroy interstitial " + adUnitId_);
 }
 
@@ -105,7 +105,7 @@ void SimAds::loadInterstitial(const std::string& adUnitId, const AdRequest&, Int
             return;
         }
         network_.trace("loaded interstitial " + adUnitId);
-        done(std::make_shared<SimInterstitial>(*this, adUnitId), std::nullopt);
+        done(std::make_shared<SimInterstitial>(*this, adUnitId, ++lastSerial_), std::nullopt);
     });
 }
 
@@ -136,7 +136,7 @@ bool SimAds::tap(float x, float y) {
     if (showing_) {
         if (closeButton().contains(x, y)) {
             network_.trace("close interstitial " + showingUnit_);
-            showing_ = nullptr;
+            showing_ = 0;
         } else {
             network_.trace("click interstitial " + showingUnit_);
         }

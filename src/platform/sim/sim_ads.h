@@ -15,7 +15,8 @@ class SimAds;
 
 class SimInterstitial final : public InterstitialAd {
 public:
-    SimInterstitial(SimAds& network, std::string adUnitId) : network_(network), adUnitId_(std::move(adUnitId)) {}
+    SimInterstitial(SimAds& network, std::string adUnitId, int serial)
+        : network_(network), adUnitId_(std::move(adUnitId)), serial_(serial) {}
     bool canShowAd() const override { return showable_ && !destroyed_; }
     void show() override;
     void destroy() override;
@@ -25,6 +26,7 @@ public:
 private:
     SimAds& network_;
     std::string adUnitId_;
+    int serial_;
     bool showable_ = true;
     bool destroyed_ = false;
 };
@@ -64,13 +66,14 @@ public:
     void draw(DisplayList& list) override;
     bool tap(float x, float y) override;
 
-    bool showingInterstitial() const { return showing_ != nullptr; }
+    bool showingInterstitial() const { return showing_ != 0; }
     static Box closeButton() { return {380, 820, 240, 120}; }
 
 private:
     friend class SimInterstitial;
     SimNetwork& network_;
-    const SimInterstitial* showing_ = nullptr;
+    int showing_ = 0;  // serial of the interstitial on screen; 0 for none
+    int lastSerial_ = 0;
     std::string showingUnit_;
     std::vector<std::weak_ptr<SimBanner>> banners_;
 };
