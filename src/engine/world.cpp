@@ -91,7 +91,8 @@ void World::addRoots(std::vector<std::unique_ptr<GameObject>> roots) {
     for (GameObject* o : added)
         if (o->alive() && o->activeInHierarchy()) {
             wake(*o);
-            for (auto& c : o->components_) refreshEnabled(*c);
+            // By index: an onEnable may add a component to this object.
+            for (std::size_t i = 0; i < o->components_.size(); ++i) refreshEnabled(*o->components_[i]);
         }
 }
 
