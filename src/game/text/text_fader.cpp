@@ -14,9 +14,17 @@ KELO_REGISTER(TextFader) {
     KELO_OP(PerformAnimation);
 }
 
+namespace {
+template <class Effect>
+void findOrAdd(engine::GameObject& object, engine::Ref<Effect>& effect) {
+    if (!effect) effect = object.getComponent<Effect>();
+    if (!effect) effect = &object.addComponent<Effect>();
+}
+}  // namespace
+
 void TextFader::onEnable() {
-    if (!CharLimiter) CharLimiter = &gameObject().addComponent<game::CharLimiter>();
-    if (!CharFader) CharFader = &gameObject().addComponent<game::CharFader>();
+    findOrAdd(gameObject(), CharLimiter);
+    findOrAdd(gameObject(), CharFader);
     CharLimiter->setEnabled(true);
     CharFader->setEnabled(true);
     text = gameObject().getComponent<engine::Text>();
