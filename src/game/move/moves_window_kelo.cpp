@@ -29,9 +29,16 @@ void place(engine::Component& by, const engine::Ref<engine::GameObject>& window,
     by.world().tweens().moveLocal(*window, {x, 0, 0}, seconds);
 }
 
+void windowSound() { keloAudioManager::Instance().PlaySE(kWindowSound); }
+
+// The window buttons: SE 8, then the window goes.
+void soundThenPlace(engine::Component& by, const engine::Ref<engine::GameObject>& window, float x, float seconds) {
+    windowSound();
+    place(by, window, x, seconds);
+}
+
 void setFlag(int index) { keloFlagManager::Instance().flags[static_cast<std::size_t>(index)] = true; }
 bool flag(int index) { return keloFlagManager::Instance().flags[static_cast<std::size_t>(index)]; }
-void windowSound() { keloAudioManager::Instance().PlaySE(kWindowSound); }
 
 }  // namespace
 
@@ -78,27 +85,19 @@ void MovesWindowKelo::start() {
     if (!flag(screen_flags::kStoryClosed)) place(*this, storywindow, kShown, kAtOnce);
 }
 
-void MovesWindowKelo::OpenHowtoplay() {
-    windowSound();
-    place(*this, Howto, kShown, kSlide);
-}
+void MovesWindowKelo::OpenHowtoplay() { soundThenPlace(*this, Howto, kShown, kSlide); }
 
 void MovesWindowKelo::CloseHowtoplay() {
     setFlag(screen_flags::kHowToPlayClosed);
-    windowSound();
-    place(*this, Howto, kHowtoHidden, kSlide);
+    soundThenPlace(*this, Howto, kHowtoHidden, kSlide);
 }
 
 void MovesWindowKelo::CloseStory() {
     setFlag(screen_flags::kStoryClosed);
-    windowSound();
-    place(*this, storywindow, kStoryHidden, kAtOnce);
+    soundThenPlace(*this, storywindow, kStoryHidden, kAtOnce);
 }
 
-void MovesWindowKelo::MenuOpen() {
-    windowSound();
-    place(*this, Menuwindow, kShown, kSlide);
-}
+void MovesWindowKelo::MenuOpen() { soundThenPlace(*this, Menuwindow, kShown, kSlide); }
 
 void MovesWindowKelo::MenuClose() {
     windowSound();
@@ -106,10 +105,7 @@ void MovesWindowKelo::MenuClose() {
     place(*this, Menuwindow, kMenuHidden, kSlide);
 }
 
-void MovesWindowKelo::SNSOpen() {
-    windowSound();
-    place(*this, SNSwindow, kShown, kSlide);
-}
+void MovesWindowKelo::SNSOpen() { soundThenPlace(*this, SNSwindow, kShown, kSlide); }
 
 void MovesWindowKelo::SNSClose() {
     windowSound();
@@ -117,25 +113,13 @@ void MovesWindowKelo::SNSClose() {
     place(*this, SNSwindow, kSnsHidden, kSlide);
 }
 
-void MovesWindowKelo::HintOpen() {
-    windowSound();
-    place(*this, HINTwindow, kShown, kSlide);
-}
+void MovesWindowKelo::HintOpen() { soundThenPlace(*this, HINTwindow, kShown, kSlide); }
 
-void MovesWindowKelo::HintClose() {
-    windowSound();
-    place(*this, HINTwindow, kHintHidden, kSlide);
-}
+void MovesWindowKelo::HintClose() { soundThenPlace(*this, HINTwindow, kHintHidden, kSlide); }
 
-void MovesWindowKelo::TitleBackOpen() {
-    windowSound();
-    place(*this, TITLEBACKWINDOW, kShown, kAtOnce);
-}
+void MovesWindowKelo::TitleBackOpen() { soundThenPlace(*this, TITLEBACKWINDOW, kShown, kAtOnce); }
 
-void MovesWindowKelo::TitleBackClose() {
-    windowSound();
-    place(*this, TITLEBACKWINDOW, kTitleBackHidden, kAtOnce);
-}
+void MovesWindowKelo::TitleBackClose() { soundThenPlace(*this, TITLEBACKWINDOW, kTitleBackHidden, kAtOnce); }
 
 void MovesWindowKelo::Save() {
     saveProgress(*services().preferences);

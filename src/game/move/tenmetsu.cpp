@@ -9,22 +9,19 @@
 
 namespace game {
 
-void toggleImageNamed(engine::World& world, std::string_view name) {
-    engine::GameObject* object = world.find(name);
-    engine::Image* image = object ? object->getComponent<engine::Image>() : nullptr;
-    if (!image) throw engine::MissingReference("no active object \"" + std::string(name) + "\" with a picture");
-    image->setEnabled(!image->enabled());
-}
+void BlinkingIndicator::start() { nextTime = time(); }
 
-KELO_REGISTER(Tenmetsu) { KELO_FIELD(interval); }
-
-void Tenmetsu::start() { nextTime = time(); }
-
-void Tenmetsu::update() {
-    if (time() > nextTime) {
-        toggleImageNamed(world(), "BATT");
+void BlinkingIndicator::update() {
+    if (time() > nextTime && blinking()) {
+        engine::GameObject* object = world().find(objectName_);
+        engine::Image* image = object ? object->getComponent<engine::Image>() : nullptr;
+        if (!image)
+            throw engine::MissingReference("no active object \"" + std::string(objectName_) + "\" with a picture");
+        image->setEnabled(!image->enabled());
         nextTime += interval;
     }
 }
+
+KELO_REGISTER(Tenmetsu) { type.field("interval", static_cast<float Tenmetsu::*>(&Tenmetsu::interval)); }
 
 }  // namespace game

@@ -2,20 +2,12 @@
 
 #include "engine/registry.h"
 #include "game/kelo_flag_manager.h"
-#include "game/move/tenmetsu.h"
 #include "game/screen_flags.h"
 
 namespace game {
 
-KELO_REGISTER(NowNetwork) { KELO_FIELD(interval); }
+KELO_REGISTER(NowNetwork) { type.field("interval", static_cast<float NowNetwork::*>(&NowNetwork::interval)); }
 
-void NowNetwork::start() { nextTime = time(); }
-
-void NowNetwork::update() {
-    if (time() > nextTime && keloFlagManager::Instance().flags[screen_flags::kNetworkIndicator]) {
-        toggleImageNamed(world(), "on1");
-        nextTime += interval;
-    }
-}
+bool NowNetwork::blinking() { return keloFlagManager::Instance().flags[screen_flags::kNetworkIndicator]; }
 
 }  // namespace game

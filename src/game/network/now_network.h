@@ -1,23 +1,18 @@
 #pragma once
 
-#include "engine/component.h"
+#include "game/move/tenmetsu.h"
 
 namespace game {
 
 // The network indicator "on1": blinks like "BATT" while flag 0 is set. Its
 // schedule waits while the flag is clear, so a flag that turns up later
 // (a restored record) makes it blink once a frame until it has caught up.
-class NowNetwork : public engine::Component {
+class NowNetwork : public BlinkingIndicator {
     KELO_COMPONENT(NowNetwork)
-
-    float interval = 1;  // seconds between two blinks
+    NowNetwork() : BlinkingIndicator("on1") {}
 
 protected:
-    void start() override;
-    void update() override;
-
-private:
-    float nextTime = 0;
+    bool blinking() override;
 };
 
 }  // namespace game

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "game/kelo_flag_manager.h"
-#include "platform/headless/memory_preferences.h"
 #include "support/test_game.h"
 
 namespace {
@@ -12,27 +10,14 @@ using testing_support::TestGame;
 
 std::vector<bool>& flags() { return game::keloFlagManager::Instance().flags; }
 
-// Several games in a row on one store stand for restarts of the app.
-class Borrowed final : public platform::Preferences {
-public:
-    explicit Borrowed(platform::Preferences& store) : store_(store) {}
-    int getInt(std::string_view key) override { return store_.getInt(key); }
-    void setInt(std::string_view key, int value) override { store_.setInt(key, value); }
-    void beginBatch() override { store_.beginBatch(); }
-    void commitBatch() override { store_.commitBatch(); }
-    void abandonBatch() override { store_.abandonBatch(); }
-
-private:
-    platform::Preferences& store_;
-};
-
 // The room reached from the title with one of its two buttons, as a player gets there.
+// Going back to the title and continuing stands for a later start of the app:
+// only the saved flags come back.
 struct Room {
-    explicit Room(platform::MemoryPreferences& store, const char* titleButton = "NewGame")
-        : game(KELO_SCENES_DIR, std::make_unique<Borrowed>(store)) {
+    Room() {
         game.world->loadScene("boot");
         game.frame();
-        enter(titleButton);
+        enter("NewGame");
     }
     void enter(const char* titleButton) {
         game.world->loadScene("kelotitle");
@@ -47,8 +32,7 @@ struct Room {
 };
 
 TEST(FirstRunWindowsTest, NewGameShowsBothClosingBothThenSavingKeepsThemAwayOnContinue) {
-    platform::MemoryPreferences store;
-    Room room(store);
+    Room room;
     EXPECT_EQ(room.x("Canvas/Story"), 0);
     EXPECT_EQ(room.x("Canvas/Howto"), 0);
 
@@ -68,8 +52,7 @@ TEST(FirstRunWindowsTest, NewGameShowsBothClosingBothThenSavingKeepsThemAwayOnCo
 }
 
 TEST(FirstRunWindowsTest, ClosingTheStoryWithoutSavingBringsItBackFromTheOlderSave) {
-    platform::MemoryPreferences store;
-    Room room(store);
+    Room room;
     room.game.tap("Canvas/Howto/Close");
     room.game.tap("Canvas/Menu/Save");
     room.game.tap("Canvas/Story/Close");
@@ -92,8 +75,7 @@ class WindowMoveTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(WindowMoveTest, PlaysItsSoundAndMovesItsWindowToItsTarget) {
     const WindowCase& c = GetParam();
-    platform::MemoryPreferences store;
-    Room room(store);
+    Room room;
     room.game.trace.events.clear();
     room.game.platform.audio.effects.clear();
     room.game.tap(c.button);
@@ -135,13 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"Canvas/QuitDialog/No", kSilent, "pos", "Canvas/QuitDialog 4500 0 0"}));
 
 TEST(SavedNoticeTest, ShownBySaveHiddenByClosingTheMenuOrTheLinksOnly) {
-    platform::MemoryPreferences store;
-    Room room(store);
+    Room room;
     EXPECT_FALSE(room.saved());
     flags()[30] = true;
     room.game.platform.audio.effects.clear();
     room.game.tap("Canvas/Menu/Save");
-    EXPECT_EQ(store.getInt("keloflag030"), 1);
+    EXPECT_EQ(room.game.platform.preferences->getInt("keloflag030"), 1);
     EXPECT_EQ(room.game.platform.audio.effects.back().first, "sounds/se00.wav");
     EXPECT_TRUE(room.saved());
 
@@ -157,8 +138,7 @@ TEST(SavedNoticeTest, ShownBySaveHiddenByClosingTheMenuOrTheLinksOnly) {
 }
 
 TEST(LinksTest, EachButtonOpensItsPageAndChangesNothingElse) {
-    platform::MemoryPreferences store;
-    Room room(store);
+    Room room;
     std::vector<bool> before = flags();
     room.game.platform.audio.effects.clear();
     for (const char* button : {"Canvas/SNS/BBS", "Canvas/SNS/Twitter", "Canvas/SNS/Facebook", "Canvas/SNS/YouTube",
@@ -182,8 +162,7 @@ void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << platform::osPlatfo
 class BackKeyTest : public ::testing::TestWithParam<BackKeyCase> {};
 
 TEST_P(BackKeyTest, OpensTheQuitDialogOnAndroidOnlyAndOnlyInTheFrameItWentDown) {
-    platform::MemoryPreferences store;
-    Room room(store);
+    Room room;
     room.game.platform.device.os = GetParam().os;
     room.game.world->setBackKeyDown(true);
     room.game.frame();
@@ -201,22 +180,20 @@ INSTANTIATE_TEST_SUITE_P(Platforms, BackKeyTest,
                                            BackKeyCase{platform::OsPlatform::IOS, 4500}));
 
 TEST(QuitDialogTest, YesQuitsTheApp) {
-    platform::MemoryPreferences store;
-    Room room(store);
+    Room room;
     room.game.tap("Canvas/QuitDialog/Yes");
     EXPECT_TRUE(room.game.platform.device.quitAsked);
 }
 
 TEST(TitleDialogTest, YesFadesToTheTitleIn2sWithoutSaving) {
-    platform::MemoryPreferences store;
-    Room room(store);
+    Room room;
     flags()[60] = true;
     room.game.tap("Canvas/TitleDialog/Yes");
     room.game.runFor(1.9);
     EXPECT_EQ(room.game.world->sceneName(), "keloroom1");
     room.game.runFor(0.2);
     EXPECT_EQ(room.game.world->sceneName(), "kelotitle");
-    EXPECT_EQ(store.getInt("keloflag060"), 0);
+    EXPECT_EQ(room.game.platform.preferences->getInt("keloflag060"), 0);
 }
 
 }  // namespace
