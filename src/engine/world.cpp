@@ -91,8 +91,7 @@ void World::addRoots(std::vector<std::unique_ptr<GameObject>> roots) {
     for (GameObject* o : added)
         if (o->alive() && o->activeInHierarchy()) {
             wake(*o);
-            // By index: an onEnable may add a component to this object.
-            for (std::size_t i = 0; i < o->components_.size(); ++i) refreshEnabled(*o->components_[i]);
+            for (auto& c : o->components_) refreshEnabled(*c);
         }
 }
 

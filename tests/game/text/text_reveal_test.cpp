@@ -107,20 +107,31 @@ TEST_F(TextRevealTest, EnablingAgainRestartsOrContinuesAsStartOnEnableSays) {
     }
 }
 
-TEST_F(TextRevealTest, FaderUsesTheEffectsAlreadyThereAndAddsMissingOnesWhenItsObjectAppears) {
-    open("abc", R"(, {"type": "CharLimiter"}, {"type": "TextFader"})", false);
+TEST_F(TextRevealTest, FaderUsesTheEffectsAlreadyThereAndAddsMissingOnesEvenWhileItsObjectComesBack) {
+    open("abc", R"(, {"type": "Image"}, {"type": "CharLimiter"}, {"type": "TextFader"})", false);
     game->frame();
-    game->object("T").setActive(true);  // its enabling adds a component while the object is being enabled
+    game->object("T").setActive(true);
     game->frame();
-    int limiters = 0, faders = 0;
-    for (auto& c : game->object("T").components()) {
-        limiters += dynamic_cast<game::CharLimiter*>(c.get()) != nullptr;
-        faders += dynamic_cast<game::CharFader*>(c.get()) != nullptr;
-    }
-    EXPECT_EQ(limiters, 1);
-    EXPECT_EQ(faders, 1);
-    EXPECT_EQ(game->object("T").getComponent<game::CharFader>()->path(), "T/CharFader");
+    auto count = [&] {
+        std::pair<int, int> limitersAndFaders;
+        for (auto& c : game->object("T").components()) {
+            limitersAndFaders.first += dynamic_cast<game::CharLimiter*>(c.get()) != nullptr;
+            limitersAndFaders.second += dynamic_cast<game::CharFader*>(c.get()) != nullptr;
+        }
+        return limitersAndFaders;
+    };
+    EXPECT_EQ(count(), (std::pair{1, 1}));
     EXPECT_EQ(letterAlphas(), (std::vector<int>{42})) << "the reveal began with the object";
+
+    // The fader adds the lost effect while the object's components are being enabled.
+    game->object("T").setActive(false);
+    game->world->destroy(*game->object("T").getComponent<game::CharFader>());
+    game->frame();
+    game->object("T").setActive(true);
+    game->frame();
+    EXPECT_EQ(count(), (std::pair{1, 1}));
+    EXPECT_EQ(game->object("T").getComponent<game::CharFader>()->path(), "T/CharFader");
+    EXPECT_EQ(letterAlphas(), (std::vector<int>{42}));
 }
 
 TEST_F(TextRevealTest, CharFaderSetsOnlyItsLettersFourVertices) {
