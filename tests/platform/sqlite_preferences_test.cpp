@@ -266,6 +266,12 @@ TEST_P(PreferencesContract, OnlyTheExactKeyReadsItsValue) {
     EXPECT_EQ(prefs_->getInt("flag"), 5);
 }
 
+TEST_P(PreferencesContract, AnEmptyKeyIsAKeyLikeAnyOther) {
+    prefs_->setInt(std::string_view(), 3);
+    EXPECT_EQ(prefs_->getInt(""), 3);
+    EXPECT_EQ(prefs_->getInt(std::string_view()), 3);
+}
+
 TEST_P(PreferencesContract, LastWriteWinsAcrossTheWholeIntRange) {
     prefs_->setInt("neighbour", 42);
     for (int value : {1, -1, INT_MAX, INT_MIN, 0, 7}) {

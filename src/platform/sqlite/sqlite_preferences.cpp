@@ -228,7 +228,9 @@ void SqlitePreferences::abandonBatch() {
 
 bool SqlitePreferences::bindKey(sqlite3_stmt* statement, std::string_view key) {
     // SQLITE_STATIC: the statement is stepped and reset while `key` is alive.
-    return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+    // An empty view may carry no pointer at all, which SQLite would bind as NULL.
+    const char* text = key.empty() ? "" : key.data();
+    return sqlite3_bind_text64(statement, 1, text, key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
 
 bool SqlitePreferences::run(sqlite3_stmt* statement, std::string_view problem) {
