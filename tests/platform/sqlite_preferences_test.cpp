@@ -240,7 +240,8 @@ struct Implementation {
 };
 
 const Implementation kImplementations[] = {
-    {"Memory", [](const fs::path&, Log&) -> std::unique_ptr<Preferences> { return std::make_unique<MemoryPreferences>(); }},
+    {"Memory",
+     [](const fs::path&, Log&) -> std::unique_ptr<Preferences> { return std::make_unique<MemoryPreferences>(); }},
     {"Sqlite", [](const fs::path& folder, Log& log) { return SqlitePreferences::open(folder / "prefs.db", log); }},
 };
 
@@ -255,7 +256,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, PreferencesContract, testing::ValuesIn(kImplementations),
-                         [](const testing::TestParamInfo<Implementation>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<Implementation>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_P(PreferencesContract, OnlyTheExactKeyReadsItsValue) {
     EXPECT_EQ(prefs_->getInt("never.written"), 0);
@@ -448,8 +451,10 @@ TEST_F(SqlitePreferencesTest, AFailedWriteDropsItsWholeBatch) {
     // From now on the file refuses a fourth row, as a full disk would refuse
     // the tail of a save.
     for (const auto& table : tableNames(file())) {
-        rawSql(file(), "CREATE TRIGGER refuse_" + table + " BEFORE INSERT ON \"" + table + "\" WHEN (SELECT count(*) FROM \"" +
-                           table + "\") >= 3 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const std::string quoted = "\"" + table + "\"";
+        rawSql(file(), "CREATE TRIGGER refuse_" + table + " BEFORE INSERT ON " + quoted +
+                           " WHEN (SELECT count(*) FROM " + quoted + ") >= 3" +
+                           " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
     auto prefs = open(file());
     {
