@@ -400,6 +400,25 @@ TEST_F(SqlitePreferencesTest, ASecondDamageKeepsTheFirstMovedAsideFile) {
     EXPECT_THAT(log_.errors[1], HasSubstr(movedAside(2).string()));
 }
 
+// A second copy of the game must not take a locked but whole file for damage.
+TEST_F(SqlitePreferencesTest, AFileLockedByAnotherProgramStaysWhereItIs) {
+    open(file())->setInt("keloflag007", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    auto prefs = open(file());
+    EXPECT_EQ(prefs->getInt("keloflag007"), 0) << "kept in memory meanwhile";
+    EXPECT_FALSE(fs::exists(movedAside(1)));
+    ASSERT_EQ(log_.errors.size(), 1u);
+    EXPECT_THAT(log_.errors[0], HasSubstr("locked"));
+
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(open(file())->getInt("keloflag007"), 1);
+}
+
 TEST_F(SqlitePreferencesTest, UnusablePathFallsBackToAWorkingStoreInMemory) {
     const fs::path blocker = folder_.path() / "blocker";
     writeBytes(blocker, "a file where a folder should be");
