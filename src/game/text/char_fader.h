@@ -16,9 +16,6 @@ class CharFader : public engine::MeshEffect {
     void SetCharAlpha(int charIndex, std::uint8_t alpha);
     void modifyMesh(engine::MeshBuilder& mesh) override;
 
-    int letter() const { return charIndex; }
-    std::uint8_t letterAlpha() const { return alpha; }
-
 private:
     // Shared by every CharFader and never shrunk, so a rebuild allocates nothing
     // once they fit the longest text.
