@@ -40,7 +40,7 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
     testing_support::TempDir dir;
     auto script = dir.write("script.txt",
                             "4 tap -220 -200\n"      // the consent dialog's agree button
-                            "9.2 tap 380 820\n"      // the opening ad's close button
+                            "6 tap 380 820\n"        // the opening ad's close button
                             "9.5 tap Canvas/NewGame\n"
                             "12 background\n"
                             "13 foreground\n"
@@ -55,9 +55,9 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
         << run.out;
     EXPECT_TRUE(inOrder(run.out, {"ad second initialize 0000001 test",
                                   "log-info Second ad network initialization complete."}));
-    EXPECT_TRUE(inOrder(run.out, {"scene kelotitle", "ad load interstitial ca-app-pub-3940256099942544/1033173712",
+    EXPECT_TRUE(inOrder(run.out, {"scene splash", "ad load interstitial ca-app-pub-3940256099942544/1033173712",
                                   "op OpeningAd/AdmobOP.LoadTo", "ad show interstitial ca-app-pub-3940256099942544/1033173712",
-                                  "ad close interstitial"}))
+                                  "ad close interstitial", "scene kelotitle"}))
         << run.out;
     EXPECT_TRUE(inOrder(run.out, {"scene keloroom1", "ad banner top create", "ad banner bottom create",
                                   "ad banner top loaded", "ad banner top destroy", "ad banner top create",
