@@ -1,6 +1,7 @@
 #include "game/ad/admob_banner.h"
 
 #include "engine/registry.h"
+#include "game/ad/main_thread.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ KELO_REGISTER(AdmobHeader) {
 }
 
 void AdmobHeader::RequestBanner1() {
-    requestBanner(*services().ads, _bannerView, _adUnitId, platform::AdPosition::Top);
+    requestBanner(sdk(services().ads, "ads SDK"), _bannerView, _adUnitId, platform::AdPosition::Top);
 }
 void AdmobHeader::HeaderShow() { showBanner(_bannerView); }
 void AdmobHeader::HeaderHide() { hideBanner(_bannerView); }
@@ -51,7 +52,7 @@ KELO_REGISTER(AdmobFooter) {
 }
 
 void AdmobFooter::RequestBanner2() {
-    requestBanner(*services().ads, _bannerView, _adUnitId, platform::AdPosition::Bottom);
+    requestBanner(sdk(services().ads, "ads SDK"), _bannerView, _adUnitId, platform::AdPosition::Bottom);
 }
 void AdmobFooter::FooterShow() { showBanner(_bannerView); }
 void AdmobFooter::FooterHide() { hideBanner(_bannerView); }

@@ -1,6 +1,7 @@
 #include "game/ad/admob_bg.h"
 
 #include "engine/registry.h"
+#include "game/ad/main_thread.h"
 #include "game/kelo_flag_manager.h"
 
 namespace game {
@@ -15,7 +16,7 @@ KELO_REGISTER(AdmobBG) {
 }
 
 void AdmobBG::awake() {
-    services().ads->setiOSAppPauseOnBackground(true);
+    sdk(services().ads, "ads SDK").setiOSAppPauseOnBackground(true);
     GdManager::Instance().flags[2] = false;
     LoadInterstitialAd();
 }

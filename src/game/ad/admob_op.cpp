@@ -1,6 +1,7 @@
 #include "game/ad/admob_op.h"
 
 #include "engine/registry.h"
+#include "game/ad/main_thread.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ KELO_REGISTER(AdmobOP) {
 }
 
 void AdmobOP::awake() {
-    services().ads->setiOSAppPauseOnBackground(true);
+    sdk(services().ads, "ads SDK").setiOSAppPauseOnBackground(true);
     LoadInterstitialAd();
 }
 

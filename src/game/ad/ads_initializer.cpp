@@ -22,7 +22,7 @@ KELO_REGISTER(AdsInitializer) {
 void AdsInitializer::InitializeAds() {
     _gameId = onIOS(services()) ? _iOSGameId : _androidGameId;
     auto* queue = services().mainThread;
-    services().secondAds->initialize(
+    sdk(services().secondAds, "second ads SDK").initialize(
         _gameId, _testMode,
         {onMainThread(queue, *this, &AdsInitializer::OnInitializationComplete),
          onMainThread(queue, *this, &AdsInitializer::OnInitializationFailed)});

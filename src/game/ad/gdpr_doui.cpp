@@ -11,7 +11,7 @@ KELO_REGISTER(AttPermissionRequest) {}
 void GdprDoui::start() {
     platform::ConsentRequestParameters request;
     request.tagForUnderAgeOfConsent = false;
-    services().consent->requestConsentInfoUpdate(
+    sdk(services().consent, "consent SDK").requestConsentInfoUpdate(
         request, onMainThread(services().mainThread, *this, &GdprDoui::OnConsentInfoUpdated));
 }
 
@@ -20,7 +20,7 @@ void GdprDoui::OnConsentInfoUpdated(const std::optional<platform::FormError>& co
         services().log->error(consentError->text());
         return;
     }
-    services().consent->loadAndShowConsentFormIfRequired(
+    sdk(services().consent, "consent SDK").loadAndShowConsentFormIfRequired(
         onMainThread(services().mainThread, *this, &GdprDoui::OnConsentFormDismissed));
 }
 
@@ -29,8 +29,8 @@ void GdprDoui::OnConsentFormDismissed(const std::optional<platform::FormError>& 
         services().log->error(formError->text());
         return;
     }
-    if (!services().consent->canRequestAds()) return;
-    services().ads->initialize(onMainThread(services().mainThread, *this, &GdprDoui::OnAdsInitialized));
+    if (!sdk(services().consent, "consent SDK").canRequestAds()) return;
+    sdk(services().ads, "ads SDK").initialize(onMainThread(services().mainThread, *this, &GdprDoui::OnAdsInitialized));
 }
 
 void GdprDoui::OnAdsInitialized(const platform::InitializationStatus& status) {

@@ -26,7 +26,7 @@ void InterstitialAdExample::awake() {
 
 void InterstitialAdExample::startLoad() {
     auto* queue = services().mainThread;
-    services().secondAds->load(_adUnitId, {onMainThread(queue, *this, &InterstitialAdExample::OnAdLoaded),
+    sdk(services().secondAds, "second ads SDK").load(_adUnitId, {onMainThread(queue, *this, &InterstitialAdExample::OnAdLoaded),
                                            onMainThread(queue, *this, &InterstitialAdExample::OnAdFailedToLoad)});
 }
 
@@ -40,7 +40,7 @@ void InterstitialAdExample::ShowAd() {
     services().log->info("Showing Ad: " + _adUnitId);
     keloFlagManager::Instance().flags[150] = true;
     auto* queue = services().mainThread;
-    services().secondAds->show(_adUnitId, {onMainThread(queue, *this, &InterstitialAdExample::OnShowFailure),
+    sdk(services().secondAds, "second ads SDK").show(_adUnitId, {onMainThread(queue, *this, &InterstitialAdExample::OnShowFailure),
                                            onMainThread(queue, *this, &InterstitialAdExample::OnShowStart),
                                            onMainThread(queue, *this, &InterstitialAdExample::OnShowClick),
                                            onMainThread(queue, *this, &InterstitialAdExample::OnShowComplete)});

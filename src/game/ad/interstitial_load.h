@@ -22,13 +22,14 @@ void keepLoadedInterstitial(platform::Log& log, HeldInterstitial& held, const He
 // asked for; the answer reaches `self.*held` on the main thread.
 template <class C>
 void loadInterstitial(platform::Services& services, C& self, HeldInterstitial C::*held, const std::string& adUnitId) {
+    platform::Ads& ads = sdk(services.ads, "ads SDK");
     if (HeldInterstitial& ad = self.*held) {
         ad->destroy();
         ad.reset();
     }
     services.log->info("Loading the interstitial ad.");
     platform::Log* log = services.log;
-    services.ads->loadInterstitial(
+    ads.loadInterstitial(
         adUnitId, platform::AdRequest{},
         onMainThread(services.mainThread, self,
                      [log, held](C& c, const HeldInterstitial& ad, const std::optional<platform::LoadAdError>& error) {

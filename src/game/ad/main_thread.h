@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
+#include "engine/errors.h"
 #include "engine/ref.h"
 #include "platform/main_thread_queue.h"
 
@@ -24,6 +26,14 @@ auto onMainThread(platform::MainThreadQueue* queue, C& component, Work work) {
         if (queue) queue->post(std::move(job));
         else job();
     };
+}
+
+// The SDK a step needs. A platform that has none stops the step as a
+// missing reference does (one log line) instead of crashing the game.
+template <class Sdk>
+Sdk& sdk(Sdk* service, const char* name) {
+    if (!service) throw engine::MissingReference(std::string("this platform has no ") + name);
+    return *service;
 }
 
 }  // namespace game

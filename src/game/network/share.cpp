@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/registry.h"
+#include "game/ad/main_thread.h"
 #include "engine/world.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void Share::SSS() { startRoutine(TakeSSAndShare()); }
 
 engine::Routine Share::TakeSSAndShare() {
     co_await engine::WaitForEndOfFrame{};
-    platform::Screen& screen = *services().screen;
+    platform::Screen& screen = sdk(services().screen, "screen capture");
     platform::RgbImage image = copyScreen(screen, screen.pixelWidth(), screen.pixelHeight());
     std::filesystem::path file = services().device->cacheFolder() / "shared img.png";
     // The sheet would offer a missing or stale picture, so a failed write stops the share here.
@@ -50,7 +51,7 @@ engine::Routine Share::TakeSSAndShare() {
     }
     const std::string subject = "Share";
     world().trace("share", file.string() + " " + subject + " " + storeLink);
-    services().shareSheet->open({file, "", subject, storeLink});
+    sdk(services().shareSheet, "share sheet").open({file, "", subject, storeLink});
 }
 
 }  // namespace game

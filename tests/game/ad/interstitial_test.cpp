@@ -218,3 +218,34 @@ TEST(AdmobOPTest, ReturnsFromTheBackgroundDoNotReloadTheOpeningAd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A platform that is not bound to the SDKs yet: each step that needs one
+// stops with one error line, and the game runs on.
+TEST(AdsWithoutSdkTest, EachStepThatNeedsAMissingSdkLogsOneErrorLine) {
+    testing_support::TempDir dir;
+    dir.write("ads.json", R"({"objects": [
+        {"name": "Gd", "components": [{"type": "GdManager", "flags": [false, false, false]}]},
+        {"name": "Ads", "components": [{"type": "AdmobBG"}, {"type": "AdmobHeader"}, {"type": "GdprDoui"},
+                                       {"type": "AdsInitializer"}]}]})");
+    platform::HeadlessPlatform headless;
+    platform::Services services = headless.services();
+    services.ads = nullptr;
+    services.consent = nullptr;
+    services.secondAds = nullptr;
+    engine::SceneLibrary library(dir.path());
+    engine::World world(services, &library);
+    world.loadScene("ads");
+    world.frame(0);
+    world.applicationPause(false);
+    world.frame(1.0f / 60);
+    std::vector<std::string> errors;
+    for (const auto& line : headless.log.lines())
+        if (line.error) errors.push_back(line.text.substr(0, line.text.find(' ')));
+    EXPECT_EQ(errors, (std::vector<std::string>{"AdmobBG.awake", "AdsInitializer.awake", "AdmobHeader.start",
+                                                "GdprDoui.start", "AdmobBG.onApplicationPause",
+                                                "AdmobHeader.onApplicationPause"}));
+}
+
+}  // namespace
