@@ -32,7 +32,7 @@ void SimShareSheet::draw(DisplayList& list) {
     if (!request_) return;
     addBox(list, {0, 0, kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.7f});
     addBox(list, {0, 0, 1000, 1600}, {0.95f, 0.95f, 0.95f, 1});
-    addLabel(list, request_->subject, 0, 820, 56, {0.1f, 0.1f, 0.1f, 1});
+    addLabel(list, request_->subject, 0, 730, 56, {0.1f, 0.1f, 0.1f, 1});
     // The picture is the shared file itself, by its absolute path.
     addBox(list, pictureBox(), {1, 1, 1, 1}, std::filesystem::absolute(request_->file).string());
     addLabel(list, request_->text, 0, -380, 32, {0.1f, 0.1f, 0.1f, 1});

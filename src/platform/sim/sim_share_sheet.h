@@ -28,7 +28,7 @@ public:
     std::function<void(const std::string& fileUrl)> openFile;
     std::function<void(const std::string& text)> copyText;
 
-    static Box pictureBox() { return {0, 200, 600, 1066}; }
+    static Box pictureBox() { return {0, 170, 560, 995}; }
     static Box openButton() { return {-330, -560, 300, 130}; }
     static Box copyButton() { return {0, -560, 300, 130}; }
     static Box closeButton() { return {330, -560, 300, 130}; }

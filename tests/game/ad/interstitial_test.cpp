@@ -217,10 +217,6 @@ TEST(AdmobOPTest, ReturnsFromTheBackgroundDoNotReloadTheOpeningAd) {
     EXPECT_EQ(s.ads().loads.size(), 1u);
 }
 
-}  // namespace
-
-namespace {
-
 // A platform that is not bound to the SDKs yet: each step that needs one
 // stops with one error line, and the game runs on.
 TEST(AdsWithoutSdkTest, EachStepThatNeedsAMissingSdkLogsOneErrorLine) {

@@ -18,8 +18,8 @@ struct Events final : Trace {
     std::vector<std::string> lines;
 };
 
-// The desktop set on a clock the test moves; the frame loop's part (running
-// what was posted to the main thread) is drain().
+// The desktop set on a clock the test moves; drain() does what the frame
+// loop does with the work posted to the main thread.
 struct Desktop {
     explicit Desktop(const std::string& ads = "", ConsentRegion consent = ConsentRegion::NotRequired)
         : sim({parseAdNetworkSettings(ads), consent, data.path()}, &queue, &events) {
