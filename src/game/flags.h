@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/world.h"
 #include "game/kelo_flag_manager.h"
 
 // Every index of the flag store that the rooms use, written once. Handlers
@@ -62,6 +63,14 @@ inline constexpr int kSequencePlayed = 128;
 
 // Settings kept with the progress.
 inline constexpr int kMusicOff = 149;
+
+// Whether a flag store is there, asked without the lookup's error line. The
+// per-frame pictures use it: a missing store is reported by the operations
+// that need it, not sixty times a second.
+inline bool storePresent() {
+    engine::World* world = engine::World::current();
+    return world && world->findComponent<keloFlagManager>() != nullptr;
+}
 
 inline std::vector<bool>& store() { return keloFlagManager::Instance().flags; }
 inline bool isSet(int index) { return store()[static_cast<std::size_t>(index)]; }

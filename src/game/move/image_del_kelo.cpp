@@ -72,6 +72,7 @@ void ImageDelKelo::Del11kelo() { check(11); }
 void ImageDelKelo::Del12kelo() { check(12); }
 
 void ImageDelKelo::update() {
+    if (!flag::storePresent()) return;
     Del1kelo();
     Del2kelo();
     Del3kelo();
