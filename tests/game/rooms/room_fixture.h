@@ -55,6 +55,7 @@ struct Room {
     std::vector<std::string> sounds() { return game.trace.kinds("se"); }
     std::vector<std::string> placed() { return game.trace.kinds("pos"); }
     void forget() { game.trace.events.clear(); }
+    void frame() { game.frame(); }
 
     TestGame game;
 };
