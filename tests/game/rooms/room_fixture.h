@@ -56,6 +56,7 @@ struct Room {
     std::vector<std::string> placed() { return game.trace.kinds("pos"); }
     void forget() { game.trace.events.clear(); }
     void frame() { game.frame(); }
+    void frames(int n) { game.frames(n); }
 
     TestGame game;
 };
