@@ -2,14 +2,7 @@
 
 #include "engine/scene_file.h"
 #include "engine/ui/image.h"
-#include "game/boxanswer/kelobox1_answer.h"
-#include "game/boxanswer/kelobox2_answer.h"
-#include "game/boxanswer/kelobox3_answer.h"
-#include "game/boxanswer/kelobox4_answer.h"
-#include "game/boxanswer/kelobox5_answer.h"
-#include "game/boxanswer/kelobox6_answer.h"
-#include "game/boxanswer/kelobox7_answer.h"
-#include "game/boxanswer/kelobox8_answer.h"
+#include "game/boxanswer/kelobox_answers.h"
 #include "game/rooms/room_fixture.h"
 #include "support/temp_dir.h"
 
