@@ -58,33 +58,14 @@ void ImageDelKelo::check(int checkNumber) {
     for (const Switch& s : c.pictures) kesi(s.kesi)->setActive(s.shown);
 }
 
-void ImageDelKelo::Del1kelo() { check(1); }
-void ImageDelKelo::Del2kelo() { check(2); }
-void ImageDelKelo::Del3kelo() { check(3); }
-void ImageDelKelo::Del4kelo() { check(4); }
-void ImageDelKelo::Del5kelo() { check(5); }
-void ImageDelKelo::Del6kelo() { check(6); }
-void ImageDelKelo::Del7kelo() { check(7); }
-void ImageDelKelo::Del8kelo() { check(8); }
-void ImageDelKelo::Del9kelo() { check(9); }
-void ImageDelKelo::Del10kelo() { check(10); }
-void ImageDelKelo::Del11kelo() { check(11); }
-void ImageDelKelo::Del12kelo() { check(12); }
+#define KELO_DEFINE_DEL(n) \
+    void ImageDelKelo::Del##n##kelo() { check(n); }
+KELO_DEL_CHECKS(KELO_DEFINE_DEL)
 
 void ImageDelKelo::update() {
     if (!flag::storePresent()) return;
-    Del1kelo();
-    Del2kelo();
-    Del3kelo();
-    Del4kelo();
-    Del5kelo();
-    Del6kelo();
-    Del7kelo();
-    Del8kelo();
-    Del9kelo();
-    Del10kelo();
-    Del11kelo();
-    Del12kelo();
+#define KELO_RUN_DEL(n) Del##n##kelo();
+    KELO_DEL_CHECKS(KELO_RUN_DEL)
 }
 
 engine::Ref<engine::GameObject>& ImageDelKelo::kesi(int n) {

@@ -9,6 +9,9 @@
     X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) \
     X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30)
 
+// X(n) for the twelve checks Del1kelo ... Del12kelo, run in this order.
+#define KELO_DEL_CHECKS(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12)
+
 namespace game {
 
 // Pictures of the rooms that change once something has happened (an item
@@ -21,18 +24,9 @@ class ImageDelKelo : public engine::Component {
     KELO_KESI(KELO_KESI_FIELD)
 #undef KELO_KESI_FIELD
 
-    void Del1kelo();
-    void Del2kelo();
-    void Del3kelo();
-    void Del4kelo();
-    void Del5kelo();
-    void Del6kelo();
-    void Del7kelo();
-    void Del8kelo();
-    void Del9kelo();
-    void Del10kelo();
-    void Del11kelo();
-    void Del12kelo();
+#define KELO_DECLARE_DEL(n) void Del##n##kelo();
+    KELO_DEL_CHECKS(KELO_DECLARE_DEL)
+#undef KELO_DECLARE_DEL
 
 protected:
     void update() override;

@@ -106,10 +106,7 @@ TEST(CloseUpViewerTest, TheMagnifierOpensTheSelectedItemInItsCurrentForm) {
     Room room;
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.flags));
-        room.flags().assign(room.flags().size(), false);
-        for (int f : c.flags) room.flags()[static_cast<std::size_t>(f)] = true;
-        room.game.object("Canvas/PanelItems").setLocalPosition({-2500, 0, 0});
-        room.forget();
+        room.startFrom(c.flags);
         room.game.tap("Canvas/Inventory/Open");
         EXPECT_EQ(room.placed(), c.item ? std::vector<std::string>{testing_support::itemsAt(
                                               game::views::itemViewIndex(c.item, c.closeUp))}

@@ -107,12 +107,7 @@ TEST(ConditionalMovesTest, EachRowMovesToItsViewWithItsSoundAndNothingElse) {
     Room room;
     for (const MoveCase& c : kMoves) {
         SCOPED_TRACE(std::string(c.handler) + " with " + ::testing::PrintToString(c.flagsBefore));
-        room.flags().assign(room.flags().size(), false);
-        for (int f : c.flagsBefore) room.flags()[static_cast<std::size_t>(f)] = true;
-        // Somewhere no row leads to, so that a move to the same place would still show.
-        room.game.object("Canvas/PanelRooms").setLocalPosition({-2500 * 199, 0, 0});
-        room.game.object("Canvas/PanelItems").setLocalPosition({-2500, 0, 0});
-        room.forget();
+        room.startFrom(c.flagsBefore);
 
         room.hotspot(c.handler);
 
@@ -120,7 +115,7 @@ TEST(ConditionalMovesTest, EachRowMovesToItsViewWithItsSoundAndNothingElse) {
         if (c.view) expectedMoves.push_back(testing_support::roomAt(c.view));
         if (c.item) expectedMoves.push_back(testing_support::itemsAt(game::views::itemViewIndex(c.item, c.closeUp)));
         EXPECT_EQ(room.placed(), expectedMoves);
-        EXPECT_FLOAT_EQ(room.roomX(), c.view ? -2500.0f * static_cast<float>(c.view - 1) : -2500.0f * 199);
+        EXPECT_FLOAT_EQ(room.roomX(), c.view ? -2500.0f * static_cast<float>(c.view - 1) : Room::kParkedRoomX);
         EXPECT_EQ(room.sounds(), c.sounds);
     }
 }

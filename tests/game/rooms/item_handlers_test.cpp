@@ -96,13 +96,8 @@ TEST(ItemHandlersTest, EachRowChangesItsFlagsSoundsMovesAndFrameAndNothingElse) 
     Room room;
     for (const ItemCase& c : kItems) {
         SCOPED_TRACE(std::string(c.handler) + " with " + ::testing::PrintToString(c.flagsBefore));
-        room.flags().assign(room.flags().size(), false);
-        for (int f : c.flagsBefore) room.flags()[static_cast<std::size_t>(f)] = true;
-        for (int n = 1; n <= 10; ++n)
-            room.game.object("Canvas/Inventory/Slot" + std::to_string(n) + "/Waku" + std::to_string(n))
-                .setActive(room.flags()[static_cast<std::size_t>(10 + n)]);
+        room.startFrom(c.flagsBefore);
         std::vector<bool> before = room.flags();
-        room.forget();
 
         room.hotspot(c.handler);
 

@@ -27,6 +27,21 @@ struct Room {
     void set(std::initializer_list<int> indices) {
         for (int i : indices) flags()[static_cast<std::size_t>(i)] = true;
     }
+    // A game holding exactly these flags, both strips parked where no move
+    // leads (so that any move shows), the frames as the selection says, and
+    // the trace cleared.
+    void startFrom(const std::vector<int>& indices) {
+        flags().assign(flags().size(), false);
+        for (int i : indices) flags()[static_cast<std::size_t>(i)] = true;
+        game.object("Canvas/PanelRooms").setLocalPosition({kParkedRoomX, 0, 0});
+        game.object("Canvas/PanelItems").setLocalPosition({-2500, 0, 0});
+        for (int n = 1; n <= 10; ++n)
+            game.object("Canvas/Inventory/Slot" + std::to_string(n) + "/Waku" + std::to_string(n))
+                .setActive(flags()[static_cast<std::size_t>(10 + n)]);
+        forget();
+    }
+    static constexpr float kParkedRoomX = -2500 * 199;
+
     // The indices set among `indices`.
     std::vector<int> setAmong(std::initializer_list<int> indices) {
         std::vector<int> out;
