@@ -27,7 +27,8 @@ constexpr int itemViewIndex(int item, int closeUp) {
 }
 constexpr float itemViewX(int item, int closeUp) { return kStep * static_cast<float>(itemViewIndex(item, closeUp)); }
 
-// "001" -> 1: the number a STAGE name carries, read at compile time.
+// "001" -> 1: the number in the digits of a STAGE or slot name, read at
+// compile time (the digits cannot be an integer literal: 010 would be octal).
 consteval int numberOf(std::string_view digits) {
     int n = 0;
     for (char c : digits) n = n * 10 + (c - '0');

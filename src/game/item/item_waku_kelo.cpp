@@ -22,9 +22,9 @@ KELO_REGISTER(ItemWakuKelo) {
 }
 
 // The slot number is read from its two digits (09 is no octal literal here).
-#define KELO_DEFINE_SLOT(nn)                                                                 \
-    void ItemWakuKelo::ITEM##nn##waku() { tap(views::numberOf(#nn)); }                    \
-    void ItemWakuKelo::ITEM##nn##wakuON() { select(views::numberOf(#nn)); }               \
+#define KELO_DEFINE_SLOT(nn)                                                  \
+    void ItemWakuKelo::ITEM##nn##waku() { tap(views::numberOf(#nn)); }       \
+    void ItemWakuKelo::ITEM##nn##wakuON() { select(views::numberOf(#nn)); }  \
     void ItemWakuKelo::ITEM##nn##wakuOFF() { deselect(views::numberOf(#nn)); }
 KELO_SLOTS(KELO_DEFINE_SLOT)
 
