@@ -27,6 +27,8 @@ struct DialShape {
     constexpr bool holds(int v) const { return v >= first && v < first + count; }
 };
 
+inline constexpr int kNoFlag = -1;
+
 template <std::size_t N>
 constexpr std::array<DialShape, N> ordinaryDials(int values) {
     std::array<DialShape, N> dials{};
@@ -43,7 +45,9 @@ struct DialSolution {
 
 // The mechanism every dial lock shares: dials that step forward and wrap,
 // a picture per value on each dial's button, and an answer check. Each lock
-// is a class of its own on top of it, with its numbers and its target view.
+// is a class of its own on top of it, with its numbers and its target view:
+// kDials (the values of each dial, whose first is its start), kPictures,
+// kRequiredFlags, kSuccessFlag (kNoFlag for none) and kDefaultAnswer.
 template <class Lock>
 class DialLock : public engine::Component {
 public:
@@ -109,8 +113,6 @@ protected:
 private:
     std::vector<int> buttonNumber = std::vector<int>(dials());
 };
-
-inline constexpr int kNoFlag = -1;
 
 }  // namespace game
 

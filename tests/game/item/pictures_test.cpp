@@ -65,7 +65,8 @@ TEST(PicturesTest, TheLockDoorsSwapInAlternateOrder) {
     room.frame();
     std::vector<std::string> switched;
     for (auto& e : room.game.trace.events)
-        if (e.kind == "show" || e.kind == "hide") switched.push_back(e.kind + " " + e.details.substr(e.details.rfind('/') + 1));
+        if (e.kind == "show" || e.kind == "hide")
+            switched.push_back(e.kind + " " + e.details.substr(e.details.rfind('/') + 1));
     EXPECT_EQ(switched, (std::vector<std::string>{"hide Kesi8", "show Kesi9", "hide Kesi10", "show Kesi11"}));
 }
 

@@ -88,7 +88,8 @@ const std::vector<ItemCase> kItems = {
 std::string changes(const std::vector<bool>& before, const std::vector<bool>& after) {
     std::string out;
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (before[i] != after[i]) out += (out.empty() ? "" : " ") + std::string(after[i] ? "+" : "-") + std::to_string(i);
+        if (before[i] != after[i])
+            out += (out.empty() ? "" : " ") + std::string(after[i] ? "+" : "-") + std::to_string(i);
     return out;
 }
 
