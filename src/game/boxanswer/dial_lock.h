@@ -36,6 +36,15 @@ constexpr std::array<DialShape, N> ordinaryDials(int values) {
     return dials;
 }
 
+// Whether a lock's built-in solution is one its dials can show.
+template <class Lock>
+constexpr bool defaultAnswerFits() {
+    if (Lock::kDefaultAnswer.size() != Lock::kDials.size()) return false;
+    for (std::size_t k = 0; k < Lock::kDials.size(); ++k)
+        if (!Lock::kDials[k].holds(Lock::kDefaultAnswer[k])) return false;
+    return true;
+}
+
 // The setting that opens a lock, one value per dial. A scene value of another
 // length, or with a value a dial cannot take, fails the scene's load.
 template <class Lock>
@@ -85,12 +94,13 @@ protected:
         auto k = static_cast<std::size_t>(buttonNo);
         int v = buttonNumber[k] + 1;
         if (v >= shape.first + shape.count) v = shape.first;
-        buttonNumber[k] = v;
+        // A scene without the button or picture refuses the step and the dial keeps its value.
         if (k >= boxButton.size() || static_cast<std::size_t>(v) >= boxPicture.size())
             throw engine::MissingReference(type().name + " has no button or picture for dial " +
                                            std::to_string(buttonNo) + " at value " + std::to_string(v));
         engine::Image* image = boxButton[k]->template getComponent<engine::Image>();
         if (!image) throw engine::MissingReference(boxButton[k]->path() + " has no Image for its dial");
+        buttonNumber[k] = v;
         image->picture = boxPicture[static_cast<std::size_t>(v)];
     }
 
@@ -127,7 +137,8 @@ struct FieldCodec<game::DialSolution<Lock>> {
         std::vector<int> values;
         for (std::size_t k = 0; k < dials.size(); ++k) {
             const game::DialShape& d = dials[k];
-            if (!v[k].is_number_integer() || !d.holds(v[k].get<int>()))
+            if (!v[k].is_number_integer() || v[k].get<long long>() < d.first ||
+                v[k].get<long long>() >= d.first + d.count)
                 return ctx.fail("[" + std::to_string(k) + "]: expected a whole number from " + std::to_string(d.first) +
                                 " to " + std::to_string(d.first + d.count - 1));
             values.push_back(v[k].get<int>());

@@ -18,7 +18,8 @@
     void Class::AnswerButton() {                                                                  \
         if (opens()) STAGE##nnn();                                                                \
     }                                                                                             \
-    KELO_DEFINE_STAGE(Class, nnn)
+    KELO_DEFINE_STAGE(Class, nnn)                                                                 \
+    static_assert(defaultAnswerFits<Class>());
 
 #define KELO_REGISTER_PUSH(Class, k) KELO_OP(PushBotton##k);
 #define KELO_DEFINE_PUSH(Class, k) \
@@ -57,5 +58,6 @@ void Kelobox7Answer::AnswerButton() {
 }
 
 KELO_DEFINE_STAGE(Kelobox7Answer, 112)
+static_assert(defaultAnswerFits<Kelobox7Answer>());
 
 }  // namespace game

@@ -152,6 +152,18 @@ TEST(LocksTest, AStepOutsideTheDialsIsRefusedWithOneErrorLine) {
     room.game.world->run(lock, *op, engine::Arg{-1});
     EXPECT_EQ(room.game.platform.log.lines().size(), lines + 2);
 
+    // A scene short of pictures: the tap sounds, the step is refused and the dial keeps its value.
+    std::vector<std::string> pictures = lock.boxPicture;
+    lock.boxPicture.resize(1);
+    room.forget();
+    room.game.tap("Canvas/PanelRooms/View005/Dial1");
+    EXPECT_EQ(room.sounds(), std::vector<std::string>{"3"});
+    EXPECT_EQ(room.game.platform.log.lines().size(), lines + 3);
+    lock.boxPicture = pictures;
+    room.game.tap("Canvas/PanelRooms/View005/Dial1");
+    EXPECT_EQ(picture(room, kLocks[0], 0), face(kLocks[0], 1));
+    for (int t = 0; t < 9; ++t) room.game.tap("Canvas/PanelRooms/View005/Dial1");  // round to 0 again
+
     lock.answer.values = {3, 1};  // a solution of the wrong length set from code
     setTo(room, kLocks[0], {3, 1, 0});
     room.forget();
@@ -171,6 +183,7 @@ TEST(LockSceneTest, ASolutionOfTheWrongFormIsAProblemOfTheSceneFile) {
         {"Kelobox7Answer", "[3, 3, 13, 6]", "[0]: expected a whole number from 8 to 15"},
         {"Kelobox7Answer", "[8, 8, 13, 6]", "[1]: expected a whole number from 0 to 7"},
         {"Kelobox2Answer", "\"012\"", "expected a list of 6 dial values"},
+        {"Kelobox4Answer", "[4294967301, 0]", "[0]: expected a whole number from 0 to 11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.answer);
