@@ -47,7 +47,7 @@ std::set<std::string> expectedNames(const std::string& type) {
     return names;
 }
 
-TEST(ViewsTest, TheDocumentedAnchorsHold) {
+TEST(ViewsTest, TheKnownPositionsOfTheStripsHold) {
     EXPECT_EQ(expectedX("STAGE001"), 0);
     EXPECT_EQ(expectedX("STAGE058"), -142500);
     EXPECT_EQ(expectedX("STAGE210"), -522500);
