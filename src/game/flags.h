@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/world.h"
 #include "game/kelo_flag_manager.h"
 
 // Every index of the flag store that the rooms use, written once. Handlers
@@ -61,16 +60,14 @@ inline constexpr int kItem5SecondUsedAtLock8 = 126;
 inline constexpr int kItem8Placed = 127;
 inline constexpr int kSequencePlayed = 128;
 
-// Settings kept with the progress.
-inline constexpr int kMusicOff = 149;
+// The network indicator's gate: never set by play; only a restored record can hold it.
+inline constexpr int kNetworkIndicator = 0;
 
-// Whether a flag store is there, asked without the lookup's error line. The
-// per-frame pictures use it: a missing store is reported by the operations
-// that need it, not sixty times a second.
-inline bool storePresent() {
-    engine::World* world = engine::World::current();
-    return world && world->findComponent<keloFlagManager>() != nullptr;
-}
+// First-run windows and settings, kept with the progress.
+inline constexpr int kStoryClosed = 147;      // the story does not come back at room start
+inline constexpr int kHowToPlayClosed = 148;  // the how-to-play window does not come back at room start
+inline constexpr int kMusicOff = 149;         // the player switched the music off
+inline constexpr int kSecondNetworkAdAsked = 150;
 
 inline std::vector<bool>& store() { return keloFlagManager::Instance().flags; }
 inline bool isSet(int index) { return store()[static_cast<std::size_t>(index)]; }
@@ -93,3 +90,10 @@ struct Test {
 };
 
 }  // namespace game::flag
+
+namespace game::gd_flag {
+
+// GdManager flag 2: while set, the next return to the foreground shows no interstitial.
+inline constexpr std::size_t kSkipNextForegroundAd = 2;
+
+}  // namespace game::gd_flag

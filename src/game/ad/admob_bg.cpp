@@ -1,8 +1,8 @@
 #include "game/ad/admob_bg.h"
 
 #include "engine/registry.h"
+#include "game/flags.h"
 #include "game/ad/main_thread.h"
-#include "game/kelo_flag_manager.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ KELO_REGISTER(AdmobBG) {
 
 void AdmobBG::awake() {
     sdk(services().ads, "ads SDK").setiOSAppPauseOnBackground(true);
-    GdManager::Instance().flags[2] = false;
+    GdManager::Instance().flags[gd_flag::kSkipNextForegroundAd] = false;
     LoadInterstitialAd();
 }
 
@@ -25,13 +25,13 @@ void AdmobBG::LoadInterstitialAd() { loadInterstitial(services(), *this, &AdmobB
 
 void AdmobBG::onApplicationPause(bool paused) {
     if (paused) return;
-    if (_interstitialAd && _interstitialAd->canShowAd() && !GdManager::Instance().flags[2]) {
+    if (_interstitialAd && _interstitialAd->canShowAd() && !GdManager::Instance().flags[gd_flag::kSkipNextForegroundAd]) {
         invoke("panel", 0.1f);
         invoke("insute", 0.2f);
         invoke("insuteoff", 0.5f);
         return;
     }
-    GdManager::Instance().flags[2] = false;
+    GdManager::Instance().flags[gd_flag::kSkipNextForegroundAd] = false;
     LoadInterstitialAd();
 }
 

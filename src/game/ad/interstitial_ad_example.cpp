@@ -2,7 +2,7 @@
 
 #include "engine/registry.h"
 #include "game/ad/main_thread.h"
-#include "game/kelo_flag_manager.h"
+#include "game/flags.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ void InterstitialAdExample::LoadAd() {
 // No readiness check: an ad not loaded yet is the SDK's to refuse, through the listener.
 void InterstitialAdExample::ShowAd() {
     services().log->info("Showing Ad: " + _adUnitId);
-    keloFlagManager::Instance().flags[150] = true;
+    flag::set(flag::kSecondNetworkAdAsked, true);
     auto* queue = services().mainThread;
     sdk(services().secondAds, "second ads SDK").show(_adUnitId, {onMainThread(queue, *this, &InterstitialAdExample::OnShowFailure),
                                            onMainThread(queue, *this, &InterstitialAdExample::OnShowStart),

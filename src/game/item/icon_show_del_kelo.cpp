@@ -14,7 +14,6 @@ KELO_REGISTER(IconShowDelKelo) { KELO_TEN(KELO_ITEM_ICON) }
 KELO_TEN(KELO_ICON_CHECK)
 
 void IconShowDelKelo::update() {
-    if (!flag::storePresent()) return;
 #define KELO_RUN_ICON_CHECK(n) Icon##n##SD();
     KELO_TEN(KELO_RUN_ICON_CHECK)
 }

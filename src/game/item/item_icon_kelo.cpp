@@ -41,7 +41,6 @@ void ItemIconKelo::ITEM7_1() {
 }
 
 void ItemIconKelo::update() {
-    if (!flag::storePresent()) return;
     ITEM1_1();
     ITEM2_1();
     ITEM3_1();

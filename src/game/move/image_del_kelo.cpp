@@ -63,7 +63,6 @@ void ImageDelKelo::check(int checkNumber) {
 KELO_DEL_CHECKS(KELO_DEFINE_DEL)
 
 void ImageDelKelo::update() {
-    if (!flag::storePresent()) return;
 #define KELO_RUN_DEL(n) Del##n##kelo();
     KELO_DEL_CHECKS(KELO_RUN_DEL)
 }

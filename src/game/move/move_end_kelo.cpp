@@ -2,9 +2,8 @@
 
 #include "engine/registry.h"
 #include "engine/scene_fader.h"
-#include "game/kelo_flag_manager.h"
 #include "game/links.h"
-#include "game/screen_flags.h"
+#include "game/flags.h"
 
 namespace game {
 
@@ -24,7 +23,7 @@ KELO_REGISTER(MoveEndKelo) {
 }
 
 void MoveEndKelo::start() {
-    if (keloFlagManager::Instance().flags[screen_flags::kMusicOff]) EndBGM->Stop();
+    if (flag::isSet(flag::kMusicOff)) EndBGM->Stop();
     else EndBGM->Play();
 }
 

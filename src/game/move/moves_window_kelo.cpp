@@ -3,10 +3,9 @@
 #include "engine/registry.h"
 #include "engine/world.h"
 #include "game/kelo_audio_manager.h"
-#include "game/kelo_flag_manager.h"
 #include "game/links.h"
 #include "game/progress.h"
-#include "game/screen_flags.h"
+#include "game/flags.h"
 
 namespace game {
 
@@ -37,8 +36,6 @@ void soundThenPlace(engine::Component& by, const engine::Ref<engine::GameObject>
     place(by, window, x, seconds);
 }
 
-void setFlag(int index) { keloFlagManager::Instance().flags[static_cast<std::size_t>(index)] = true; }
-bool flag(int index) { return keloFlagManager::Instance().flags[static_cast<std::size_t>(index)]; }
 
 }  // namespace
 
@@ -81,19 +78,19 @@ KELO_REGISTER(MovesWindowKelo) {
 // decides which one shows first.
 void MovesWindowKelo::start() {
     seikou->setActive(false);
-    if (!flag(screen_flags::kHowToPlayClosed)) place(*this, Howto, kShown, kAtOnce);
-    if (!flag(screen_flags::kStoryClosed)) place(*this, storywindow, kShown, kAtOnce);
+    if (!flag::isSet(flag::kHowToPlayClosed)) place(*this, Howto, kShown, kAtOnce);
+    if (!flag::isSet(flag::kStoryClosed)) place(*this, storywindow, kShown, kAtOnce);
 }
 
 void MovesWindowKelo::OpenHowtoplay() { soundThenPlace(*this, Howto, kShown, kSlide); }
 
 void MovesWindowKelo::CloseHowtoplay() {
-    setFlag(screen_flags::kHowToPlayClosed);
+    flag::set(flag::kHowToPlayClosed, true);
     soundThenPlace(*this, Howto, kHowtoHidden, kSlide);
 }
 
 void MovesWindowKelo::CloseStory() {
-    setFlag(screen_flags::kStoryClosed);
+    flag::set(flag::kStoryClosed, true);
     soundThenPlace(*this, storywindow, kStoryHidden, kAtOnce);
 }
 

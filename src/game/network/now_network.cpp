@@ -1,13 +1,12 @@
 #include "game/network/now_network.h"
 
 #include "engine/registry.h"
-#include "game/kelo_flag_manager.h"
-#include "game/screen_flags.h"
+#include "game/flags.h"
 
 namespace game {
 
 KELO_REGISTER(NowNetwork) { type.field("interval", static_cast<float NowNetwork::*>(&NowNetwork::interval)); }
 
-bool NowNetwork::blinking() { return keloFlagManager::Instance().flags[screen_flags::kNetworkIndicator]; }
+bool NowNetwork::blinking() { return flag::isSet(flag::kNetworkIndicator); }
 
 }  // namespace game
