@@ -12,6 +12,7 @@ class GameObject;
 class World;
 class Routine;
 struct TypeInfo;
+struct DrawContext;
 template <class C>
 class TypeBuilder;
 
@@ -45,6 +46,9 @@ public:
 
     // The trace kind announcing a switch of `enabled` ("image" for pictures); none by default.
     virtual const char* enabledTraceKind() const { return nullptr; }
+    // What the component shows of its object, added to the frame's display list
+    // while it is enabled and its object is active; nothing by default.
+    virtual void draw(DrawContext&) {}
 
 protected:
     virtual void awake() {}

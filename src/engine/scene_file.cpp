@@ -88,33 +88,11 @@ private:
         problems_.push_back({file_, std::move(place), std::move(message)});
     }
 
-    // A prefab file holds {"objects": [...]} like a scene; they take the place of the entry.
     const json* prefab(const std::string& name, const std::string& place) {
-        auto it = prefabs_.find(name);
-        if (it != prefabs_.end()) return it->second.get();
-        if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
-            problem(place, "the prefab name \"" + name + "\" cannot name a file in prefabs/");
-            return nullptr;
-        }
-        std::string file = "prefabs/" + name + ".json";
-        bool ok = false;
-        std::string text = readFile(library_.folder() / file, ok);
-        if (!ok) {
-            problem(place, "no prefab file " + file);
-            return nullptr;
-        }
-        json parsed;
-        try {
-            parsed = json::parse(text);
-        } catch (const json::parse_error& e) {
-            problem(place, file + ": " + plainParseError(e.what()));
-            return nullptr;
-        }
-        if (!parsed.is_object() || !parsed.contains("objects") || !parsed["objects"].is_array()) {
-            problem(place, file + ": expected an object with a list \"objects\"");
-            return nullptr;
-        }
-        return prefabs_.emplace(name, std::make_unique<json>(std::move(parsed))).first->second.get();
+        std::string error;
+        const json* found = library_.prefab(name, error);
+        if (!found) problem(place, error);
+        return found;
     }
 
     void objects(const json& entry, GameObject* parent, std::set<std::string>& siblings, int depth,
@@ -219,10 +197,38 @@ private:
     std::vector<SceneProblem>& problems_;
     std::vector<Pending> pending_;
     std::map<std::string, GameObject*> byPath_;
-    std::map<std::string, std::unique_ptr<json>> prefabs_;
 };
 
 SceneLibrary::SceneLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+// A prefab file holds {"objects": [...]} like a scene; read once, then shared
+// by every scene that uses it.
+const json* SceneLibrary::prefab(const std::string& name, std::string& error) const {
+    if (auto it = prefabs_.find(name); it != prefabs_.end()) return &it->second;
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+        error = "the prefab name \"" + name + "\" cannot name a file in prefabs/";
+        return nullptr;
+    }
+    std::string file = "prefabs/" + name + ".json";
+    bool ok = false;
+    std::string text = readFile(folder_ / file, ok);
+    if (!ok) {
+        error = "no prefab file " + file;
+        return nullptr;
+    }
+    json parsed;
+    try {
+        parsed = json::parse(text);
+    } catch (const json::parse_error& e) {
+        error = file + ": " + plainParseError(e.what());
+        return nullptr;
+    }
+    if (!parsed.is_object() || !parsed.contains("objects") || !parsed["objects"].is_array()) {
+        error = file + ": expected an object with a list \"objects\"";
+        return nullptr;
+    }
+    return &prefabs_.emplace(name, std::move(parsed)).first->second;
+}
 
 std::vector<std::string> SceneLibrary::names() const {
     std::vector<std::string> out;

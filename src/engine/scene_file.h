@@ -62,11 +62,15 @@ private:
         std::string parseError;
     };
     const Document& document(std::string_view name) const;
+    // The objects of prefabs/NAME.json, or null with the reason in `error`.
+    const nlohmann::json* prefab(const std::string& name, std::string& error) const;
+    friend class SceneBuilder;
     std::vector<std::unique_ptr<GameObject>> build(World& world, std::string_view name,
                                                    std::vector<SceneProblem>& problems) const;
 
     std::filesystem::path folder_;
     mutable std::map<std::string, Document, std::less<>> documents_;
+    mutable std::map<std::string, nlohmann::json, std::less<>> prefabs_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/display_list.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "engine/ui/button.h"
@@ -14,37 +13,25 @@ namespace engine {
 
 namespace {
 
+// The design canvas, centred on the origin. What lies wholly outside it is not
+// listed: the rooms keep hundreds of pictures side by side on a strip and
+// only the one in view should cost anything.
+constexpr float kHalfWidth = 540, kHalfHeight = 960;
+
+bool onCanvasAt(float x, float y, float halfW, float halfH) {
+    return std::fabs(x) - halfW < kHalfWidth && std::fabs(y) - halfH < kHalfHeight;
+}
+
 platform::Rgba rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
-struct Walker {
-    const platform::FontMetrics& metrics;
-    platform::DisplayList list;
-
-    void visit(GameObject& o, float parentRotation) {
-        if (!o.alive() || !o.activeSelf()) return;
-        Vec3 p = o.worldPosition();
-        float rotation = parentRotation + o.rotation();
-        for (auto& c : o.components()) {
-            if (!c->alive() || !c->enabled()) continue;
-            if (auto* image = dynamic_cast<Image*>(c.get())) {
-                list.items.push_back(platform::ImageDraw{image->picture, p.x, p.y, o.size().x, o.size().y, rotation,
-                                                         rgba(image->color), std::clamp(image->fillAmount, 0.0f, 1.0f)});
-            } else if (auto* text = dynamic_cast<Text*>(c.get())) {
-                text->rebuildIfDirty(metrics);
-                platform::TextDraw draw{text->mesh(), text->fontSize()};
-                for (auto& v : draw.vertices) {
-                    v.x += p.x;
-                    v.y += p.y;
-                }
-                list.items.push_back(std::move(draw));
-            } else if (auto* slider = dynamic_cast<Slider*>(c.get())) {
-                list.items.push_back(
-                    platform::SliderDraw{p.x, p.y, o.size().x, o.size().y, slider->fraction(), {1, 1, 1, 1}});
-            }
-        }
-        for (auto& child : o.children()) visit(*child, rotation);
-    }
-};
+void visit(GameObject& o, DrawContext& parent) {
+    if (!o.alive() || !o.activeSelf()) return;
+    DrawContext ctx{parent.list, parent.metrics, parent.position + o.localPosition(), o.size(),
+                    parent.rotation + o.rotation()};
+    for (auto& c : o.components())
+        if (c->alive() && c->enabled()) c->draw(ctx);
+    for (auto& child : o.children()) visit(*child, ctx);
+}
 
 bool contains(const GameObject& o, Vec2 point) {
     Vec3 p = o.worldPosition();
@@ -69,13 +56,47 @@ void topmost(GameObject& o, Vec2 point, GameObject*& hit) {
 
 }  // namespace
 
+// A turned rectangle stays within the circle through its corners.
+bool DrawContext::onCanvas() const {
+    if (rotation == 0) return onCanvasAt(position.x, position.y, size.x / 2, size.y / 2);
+    float reach = std::hypot(size.x, size.y) / 2;
+    return onCanvasAt(position.x, position.y, reach, reach);
+}
+
+void Image::draw(DrawContext& ctx) {
+    if (!ctx.onCanvas()) return;
+    ctx.list.items.push_back(platform::ImageDraw{picture, ctx.position.x, ctx.position.y, ctx.size.x, ctx.size.y,
+                                                 ctx.rotation, rgba(color), std::clamp(fillAmount, 0.0f, 1.0f)});
+}
+
+void Text::draw(DrawContext& ctx) {
+    rebuildIfDirty(ctx.metrics);
+    bool visible = std::any_of(mesh_.begin(), mesh_.end(), [&](const platform::TextVertex& v) {
+        return onCanvasAt(ctx.position.x + v.x, ctx.position.y + v.y, 0, 0);
+    });
+    if (!visible) return;
+    platform::TextDraw text{mesh_, fontSize_};
+    for (auto& v : text.vertices) {
+        v.x += ctx.position.x;
+        v.y += ctx.position.y;
+    }
+    ctx.list.items.push_back(std::move(text));
+}
+
+void Slider::draw(DrawContext& ctx) {
+    if (!ctx.onCanvas()) return;
+    ctx.list.items.push_back(
+        platform::SliderDraw{ctx.position.x, ctx.position.y, ctx.size.x, ctx.size.y, fraction(), {1, 1, 1, 1}});
+}
+
 platform::DisplayList buildDisplayList(World& world) {
     static const platform::EstimatedFontMetrics estimate;
     const platform::FontMetrics& metrics =
         world.services().fonts ? *world.services().fonts : static_cast<const platform::FontMetrics&>(estimate);
-    Walker walker{metrics, {}};
-    for (auto& root : world.roots()) walker.visit(*root, 0);
-    return std::move(walker.list);
+    platform::DisplayList list;
+    DrawContext top{list, metrics, {}, {}, 0};
+    for (auto& root : world.roots()) visit(*root, top);
+    return list;
 }
 
 Button* hitTest(World& world, Vec2 point) {

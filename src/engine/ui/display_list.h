@@ -8,6 +8,17 @@ namespace engine {
 class Button;
 class World;
 
+// Where a component draws: its object's place on the canvas, and the list to add to.
+struct DrawContext {
+    platform::DisplayList& list;
+    const platform::FontMetrics& metrics;
+    Vec3 position;  // the object's centre on the canvas
+    Vec2 size;
+    float rotation;  // degrees, the object's and its parents'
+    // False for what lies wholly outside the canvas: it is not listed.
+    bool onCanvas() const;
+};
+
 // Everything on screen, back to front: the kept objects first, then the
 // scene, each object before its children.
 platform::DisplayList buildDisplayList(World& world);

@@ -19,6 +19,7 @@ class Image : public Component {
     bool raycastTarget = true;
 
     const char* enabledTraceKind() const override { return "image"; }
+    void draw(DrawContext& ctx) override;
 };
 
 }  // namespace engine

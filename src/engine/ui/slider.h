@@ -23,6 +23,7 @@ class Slider : public Component {
     // The player touched the bar at canvas x.
     void slideToPoint(float canvasX);
     float fraction() const;
+    void draw(DrawContext& ctx) override;
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ class Text : public Component {
     void rebuildIfDirty(const platform::FontMetrics& metrics);
     const std::vector<platform::TextVertex>& mesh() const { return mesh_; }
     int rebuildCount() const { return rebuilds_; }
+    void draw(DrawContext& ctx) override;
 
 protected:
     void awake() override { characters_ = decodeUtf8(text_); }
