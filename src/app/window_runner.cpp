@@ -24,6 +24,7 @@ namespace {
 constexpr double kFrameLength = 1.0 / 60.0;
 // A stall (a dragged window, a debugger) must not fast-forward the game.
 constexpr double kLongestFrame = 0.1;
+constexpr const char* kNoDisplay = "There is no display to open the window on; kelo --headless runs without one.";
 
 platform::sdl::Point canvasPoint(float x, float y, int width, int height) {
     return platform::sdl::Letterbox::fit(width, height).toCanvas(x, y);
@@ -160,7 +161,16 @@ void WindowInput::pause(bool paused) {
 int runWindow(const Options& options) {
     std::vector<ScriptEvent> script = options.script.empty() ? std::vector<ScriptEvent>() : readScript(options.script);
     auto scenes = openScenes(options);
-    platform::sdl::SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    std::optional<platform::sdl::SdlLibraries> libraries;
+    try {
+        libraries.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    } catch (const std::runtime_error&) {
+        throw UsageError(kNoDisplay);
+    }
+    // Without a display SDL falls back to drawing nowhere; a window nobody sees is no game.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) throw UsageError(kNoDisplay);
     platform::NullTrace trace;
     platform::sdl::SdlLog log;
 
@@ -182,6 +192,11 @@ int runWindow(const Options& options) {
     sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl.renderer) throw std::runtime_error(std::string("The window cannot be drawn in: ") + SDL_GetError() + ".");
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl.renderer, &info);
+    log.info(std::string("Drawing with SDL's ") + driver + " video and " + info.name + " renderer" +
+             (info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vertical sync on." : ", 60 frames a second at most."));
 
     platform::sdl::WindowRenderer renderer(sdl.renderer, assets, font ? &*font : nullptr, log);
     platform::sdl::SdlAudio audio(assets, log);
