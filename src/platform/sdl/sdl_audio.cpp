@@ -11,6 +11,19 @@ namespace {
 
 int mixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+// A clip from the cache, loaded on first use; one that fails is reported once
+// and stays null, so that a missing file costs no retry on every play.
+template <class Clip, class Load>
+Clip* loadOnce(std::unordered_map<std::string, Clip*>& cache, const std::string& clip, const char* what, Log& log,
+               Load load) {
+    auto [it, added] = cache.try_emplace(clip, nullptr);
+    if (added) {
+        it->second = load();
+        if (!it->second) log.error(std::string("The ") + what + " " + clip + " cannot be loaded: " + Mix_GetError());
+    }
+    return it->second;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path assets, Log& log) : assets_(std::move(assets)), log_(log) {
@@ -49,27 +62,19 @@ std::filesystem::path SdlAudio::file(const std::string& clip) const {
 
 void SdlAudio::playEffect(const std::string& clip, float volume) {
     if (!open_ || clip.empty()) return;
-    auto [it, added] = effects_.try_emplace(clip, nullptr);
-    if (added) {
-        it->second = Mix_LoadWAV(file(clip).c_str());
-        if (!it->second) log_.error("The sound " + clip + " cannot be loaded: " + Mix_GetError());
-    }
-    if (!it->second) return;
+    Mix_Chunk* chunk = loadOnce(effects_, clip, "sound", log_, [&] { return Mix_LoadWAV(file(clip).c_str()); });
+    if (!chunk) return;
     // All channels busy: this effect is dropped rather than cutting off another.
-    int channel = Mix_PlayChannel(-1, it->second, 0);
+    int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
 }
 
 void SdlAudio::playMusic(const std::string& clip, float volume, bool loop) {
     if (!open_ || clip.empty()) return;
-    auto [it, added] = music_.try_emplace(clip, nullptr);
-    if (added) {
-        it->second = Mix_LoadMUS(file(clip).c_str());
-        if (!it->second) log_.error("The music " + clip + " cannot be loaded: " + Mix_GetError());
-    }
-    if (!it->second) return;
+    Mix_Music* music = loadOnce(music_, clip, "music", log_, [&] { return Mix_LoadMUS(file(clip).c_str()); });
+    if (!music) return;
     Mix_VolumeMusic(mixVolume(volume));
-    Mix_PlayMusic(it->second, loop ? -1 : 1);
+    Mix_PlayMusic(music, loop ? -1 : 1);
 }
 
 void SdlAudio::stopMusic() {

@@ -50,13 +50,26 @@ protected:
         if (!canvas_) canvas_ = std::make_unique<platform::sdl::SoftwareCanvas>(assets.path(), font, log, 270, 480);
         return *canvas_;
     }
+    // A world over one scene of these objects, loaded.
+    std::unique_ptr<testing_support::TestGame> play(const std::string& objects) {
+        scenes.write("scene.json", R"({"objects": [)" + objects + "]}");
+        auto game = std::make_unique<testing_support::TestGame>(scenes.path());
+        game->world->loadScene("scene");
+        return game;
+    }
+    // The next frame of the game, drawn and captured.
+    RgbImage frame(testing_support::TestGame& game) {
+        game.frame();
+        canvas().draw(game.world->displayList());
+        return canvas().capture();
+    }
     RgbImage draw(std::vector<platform::DrawItem> items, float fade = 0) {
         canvas().draw(platform::DisplayList{std::move(items), fade});
         return canvas().capture();
     }
 
     platform::sdl::SdlLibraries libraries{0};
-    testing_support::TempDir assets;
+    testing_support::TempDir assets, scenes;
     platform::CapturedLog log;
     std::unique_ptr<platform::sdl::SoftwareCanvas> canvas_;
 };
@@ -105,40 +118,29 @@ TEST_F(DrawingTest, WindowsParkedOffTheCanvasDoNotShowOnTheBars) {
 }
 
 TEST_F(DrawingTest, MissingPictureIsAPlaceholderReportedOnceAndTheSceneGoesOn) {
-    testing_support::TempDir scenes;
-    scenes.write("scene.json", R"({"objects": [
-        {"name": "Gone", "size": [1080, 1920], "components": [{"type": "Image", "picture": "pictures/nowhere.png"}]}]})");
-    testing_support::TestGame game(scenes.path());
-    game.world->loadScene("scene");
+    auto game = play(R"({"name": "Gone", "size": [1080, 1920], "components": [
+                            {"type": "Image", "picture": "pictures/nowhere.png"}]},
+                        {"name": "After", "position": [0, 700], "size": [200, 200], "components": [
+                            {"type": "Image", "picture": "pictures/green.png"}]})");
     for (int i = 0; i < 3; ++i) {
-        game.frame();
-        canvas().draw(game.world->displayList());
-        RgbImage image = canvas().capture();
+        RgbImage image = frame(*game);
         Pixel centre = at(image, 0, 0);  // on the magenta cross
         EXPECT_GT(centre.r, 200);
         EXPECT_GT(centre.b, 200);
         EXPECT_LT(centre.g, 50);
+        EXPECT_EQ(at(image, 0, 700), (Pixel{0, 255, 0}));  // what comes after is still drawn
     }
     std::size_t reports = 0;
     for (auto& line : log.lines()) reports += line.text.find("pictures/nowhere.png") != std::string::npos;
     EXPECT_EQ(reports, 1u);
-    EXPECT_EQ(game.world->sceneName(), "scene");
+    EXPECT_EQ(game->world->sceneName(), "scene");
 }
 
 TEST_F(DrawingTest, AnImageWithDrawingSwitchedOffIsNotDrawn) {
-    testing_support::TempDir scenes;
-    scenes.write("scene.json", R"({"objects": [
-        {"name": "Red", "size": [1080, 1920], "components": [{"type": "Image", "color": "#ff0000"}]}]})");
-    testing_support::TestGame game(scenes.path());
-    game.world->loadScene("scene");
-    game.frame();
-    canvas().draw(game.world->displayList());
-    EXPECT_EQ(at(canvas().capture(), 0, 0), (Pixel{255, 0, 0}));
-
-    game.object("Red").getComponent<engine::Image>()->setEnabled(false);
-    game.frame();
-    canvas().draw(game.world->displayList());
-    EXPECT_EQ(at(canvas().capture(), 0, 0), kBlack);
+    auto game = play(R"({"name": "Red", "size": [1080, 1920], "components": [{"type": "Image", "color": "#ff0000"}]})");
+    EXPECT_EQ(at(frame(*game), 0, 0), (Pixel{255, 0, 0}));
+    game->object("Red").getComponent<engine::Image>()->setEnabled(false);
+    EXPECT_EQ(at(frame(*game), 0, 0), kBlack);
 }
 
 TEST_F(DrawingTest, LettersAreDrawnWithTheirVertexAlphaAndSpacesDrawNothing) {
