@@ -62,7 +62,11 @@ SdlDevice::SdlDevice(Log& log, Language language, OsPlatform platform, std::file
 
 void SdlDevice::openUrl(const std::string& url) {
     if (!isOpenableLink(url)) {
-        log_.error("The link \"" + url + "\" is not opened: only plain https links are.");
+        // A refused link may carry line breaks; the log keeps one line per message.
+        std::string shown = url;
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        log_.error("The link \"" + shown + "\" is not opened: only plain https links are.");
         return;
     }
     if (!opener_(url)) log_.error("The link " + url + " cannot be opened: " + SDL_GetError());
