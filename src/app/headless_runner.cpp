@@ -17,6 +17,7 @@
 #include "platform/sdl/font.h"
 #include "platform/sdl/screens.h"
 #include "platform/sdl/sdl_libraries.h"
+#include "platform/sim/desktop_services.h"
 
 namespace app {
 
@@ -107,10 +108,12 @@ int runHeadless(const Options& options, std::ostream& out) {
     std::optional<platform::sdl::Font> font;
     if (auto file = platform::sdl::findGameFont()) font.emplace(*file);
     platform::sdl::SoftwareCanvas canvas(assetsFolder(options), font ? &*font : nullptr, platform.log);
+    platform::sim::DesktopServices sim({options.ads, options.consent, data}, &platform.mainThread, trace);
     platform::Services services = platform.services();
     services.screen = &canvas;
     services.renderer = &canvas;
     if (font) services.fonts = &*font;
+    sim.install(services);
 
     engine::World world(services, scenes.get());
     printer.attach(world);
@@ -124,6 +127,7 @@ int runHeadless(const Options& options, std::ostream& out) {
             if (now > options.seconds + 1e-9) break;
             std::size_t first = next;
             while (next < script.size() && script[next].time <= now + 1e-9) player.before(script[next++]);
+            sim.advance(now);
             world.frame(n == 0 ? 0.0f : static_cast<float>(kFrameLength));
             for (std::size_t i = first; i < next; ++i) player.after(script[i]);
             if (platform.device.quitRequested()) {

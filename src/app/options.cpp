@@ -52,6 +52,14 @@ Options parseOptions(const std::vector<std::string>& args) {
             platform::OsPlatform p;
             if (!platform::parseOsPlatform(o.platform, p))
                 throw UsageError("--platform must be android, ios or desktop, not \"" + o.platform + "\".");
+        } else if (a == "--ads" || a == "--consent") {
+            std::string text = value(a);
+            try {
+                if (a == "--ads") o.ads = platform::sim::parseAdNetworkSettings(text);
+                else o.consent = platform::sim::parseConsentRegion(text);
+            } catch (const platform::sim::SettingsError& e) {
+                throw UsageError(e.what());
+            }
         } else throw UsageError("Unknown option \"" + a + "\"; kelo --help lists the options.");
     }
     return o;
@@ -73,6 +81,10 @@ std::string helpText() {
   --scene NAME               open this scene first instead of the boot scene
   --lang CODE                ja, ko, zh-Hant, zh-Hans, en ... (default: the system's)
   --platform NAME            android, ios or desktop (default: desktop)
+  --ads SETTINGS             the simulated ad networks, e.g. fill=0.8,latency=0.5,fail=network
+                             (fill 0..1, default 1; latency in seconds, default 0.5;
+                             fail none|network|internal|invalid|no-fill; seed of the fill draw)
+  --consent REGION           required (a consent form on first run) or not-required (default)
   kelo check [--scenes DIR]  load and validate every scene, report problems
   kelo --help, kelo --version
 In the window, --seconds and --script count real time. Esc is the back key, F11 toggles full screen, F9 sends the game

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/sim_settings.h"
+
 namespace app {
 
 enum class Mode { Play, Headless, Check, Help, Version };
@@ -23,6 +25,9 @@ struct Options {
     std::string platform = "desktop";
     bool platformGiven = false;        // otherwise the window asks SDL
     std::string startScene = "boot";   // the first scene; others for testing a scene directly
+    // The simulated ad networks and consent form that stand in for the phone's.
+    platform::sim::AdNetworkSettings ads;
+    platform::sim::ConsentRegion consent = platform::sim::ConsentRegion::NotRequired;
 };
 
 // A command line that cannot be run; the message is one sentence for stderr.

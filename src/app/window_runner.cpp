@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_log.h"
+#include "platform/sim/desktop_services.h"
 
 namespace app {
 
@@ -29,18 +30,6 @@ constexpr const char* kNoDisplay = "There is no display to open the window on; k
 platform::sdl::Point canvasPoint(float x, float y, int width, int height) {
     return platform::sdl::Letterbox::fit(width, height).toCanvas(x, y);
 }
-
-// Until the in-game share sheet exists, a share only says where its picture went.
-class LoggingShareSheet final : public platform::ShareSheet {
-public:
-    explicit LoggingShareSheet(platform::Log& log) : log_(log) {}
-    void open(const platform::ShareRequest& request) override {
-        log_.info("Share \"" + request.subject + "\": " + request.file.string() + " with " + request.text);
-    }
-
-private:
-    platform::Log& log_;
-};
 
 // Whatever the window was made with, its SDL objects go before SDL_Quit.
 struct SdlWindow {
@@ -201,8 +190,8 @@ int runWindow(const Options& options) {
     platform::sdl::WindowRenderer renderer(sdl.renderer, assets, font ? &*font : nullptr, log);
     platform::sdl::SdlAudio audio(assets, log);
     platform::sdl::SdlDevice device(log, systemLanguage(options), osPlatform(options), data);
-    LoggingShareSheet shareSheet(log);
     platform::MainThreadQueue mainThread;
+    platform::sim::DesktopServices sim({options.ads, options.consent, data}, &mainThread, &trace);
     platform::EstimatedFontMetrics estimate;
 
     platform::Services services;
@@ -212,10 +201,10 @@ int runWindow(const Options& options) {
     services.audio = &audio;
     services.device = &device;
     services.screen = &renderer;
-    services.shareSheet = &shareSheet;
     services.fonts = font ? static_cast<platform::FontMetrics*>(&*font) : &estimate;
     services.renderer = &renderer;
     services.mainThread = &mainThread;
+    sim.install(services);  // the ad networks, the consent form and the share sheet, drawn as overlays
 
     engine::World world(services, scenes.get());
     WindowInput input(world);
@@ -256,6 +245,7 @@ int runWindow(const Options& options) {
         double clock = static_cast<double>(now - start) / ticks;
         std::size_t firstEvent = nextEvent;
         while (nextEvent < script.size() && script[nextEvent].time <= clock) player.before(script[nextEvent++]);
+        sim.advance(world.preciseTime() + dt);
         world.frame(static_cast<float>(dt));
         for (std::size_t i = firstEvent; i < nextEvent; ++i) player.after(script[i]);
         first = false;

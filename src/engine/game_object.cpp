@@ -1,6 +1,7 @@
 #include "engine/game_object.h"
 
 #include "engine/format.h"
+#include "engine/registry.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ void GameObject::setActive(bool active) {
 void GameObject::activationChanged() {
     if (!alive()) return;
     if (activeInHierarchy()) world_->wake(*this);
-    for (auto& c : components_) world_->refreshEnabled(*c);
+    // By index: an onEnable may add a component to this object.
+    for (std::size_t i = 0; i < components_.size(); ++i) world_->refreshEnabled(*components_[i]);
     std::vector<GameObject*> kids;
     for (auto& k : children_) kids.push_back(k.get());
     for (GameObject* k : kids)
@@ -62,6 +64,8 @@ GameObject* GameObject::root() {
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    // Added in code rather than by a scene file: the steps and traces name it by its type.
+    if (!c.type_) c.type_ = Registry::instance().find(std::type_index(typeid(c)));
     components_.push_back(std::move(component));
     world_->registerComponent(c);
     if (activeInHierarchy()) {

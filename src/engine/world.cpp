@@ -107,7 +107,7 @@ void World::wake(GameObject& object) {
         Component& c = *object.components_[i];
         if (c.awoken_ || !c.alive()) continue;
         c.awoken_ = true;
-        guard(c.type_->name + ".awake", [&] { c.awake(); });
+        guardStep(c, "awake", [&] { c.awake(); });
         refreshEnabled(c);
     }
 }
@@ -116,8 +116,8 @@ void World::refreshEnabled(Component& c) {
     bool want = c.alive() && c.awoken_ && c.enabled_ && c.object_->activeInHierarchy();
     if (want == c.notifiedEnabled_) return;
     c.notifiedEnabled_ = want;
-    if (want) guard(c.type_->name + ".onEnable", [&] { c.onEnable(); });
-    else guard(c.type_->name + ".onDisable", [&] { c.onDisable(); });
+    if (want) guardStep(c, "onEnable", [&] { c.onEnable(); });
+    else guardStep(c, "onDisable", [&] { c.onDisable(); });
 }
 
 void World::destroy(Component& component) {
@@ -134,10 +134,10 @@ void World::destroyComponent(Component& c) {
     bool wasAwake = c.awoken_;
     if (c.notifiedEnabled_) {
         c.notifiedEnabled_ = false;
-        guard(c.type_->name + ".onDisable", [&] { c.onDisable(); });
+        guardStep(c, "onDisable", [&] { c.onDisable(); });
     }
     c.expire();
-    if (wasAwake) guard(c.type_->name + ".onDestroy", [&] { c.onDestroy(); });
+    if (wasAwake) guardStep(c, "onDestroy", [&] { c.onDestroy(); });
 }
 
 void World::destroy(GameObject& object) {
@@ -213,10 +213,9 @@ bool World::tapAt(Vec2 point) {
 void World::call(Binding binding) { calls_.push_back(std::move(binding)); }
 
 void World::applicationPause(bool paused) {
-    std::vector<Ref<Component>> targets(components_.begin(), components_.end());
-    for (auto& t : targets)
-        if (Component* c = t.get(); c && c->awoken_ && c->object_->activeInHierarchy())
-            guard(c->type_->name + ".onApplicationPause", [&] { c->onApplicationPause(paused); });
+    for (std::size_t i = 0, n = components_.size(); i < n; ++i)
+        if (Component* c = components_[i]; c->alive() && c->awoken_ && c->object_->activeInHierarchy())
+            guardStep(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
 }
 
 // ---- running game code -----------------------------------------------------
@@ -226,16 +225,23 @@ bool World::guard(std::string_view context, const std::function<void()>& step) {
         step();
         return true;
     } catch (const MissingReference& e) {
-        if (!e.alreadyLogged() && services_.log)
-            services_.log->error(std::string(context) + " stopped: " + e.what());
+        reportStopped(context, e);
         return false;
     }
+}
+
+void World::reportStopped(std::string_view context, const MissingReference& e) {
+    if (!e.alreadyLogged() && services_.log) services_.log->error(std::string(context) + " stopped: " + e.what());
+}
+
+void World::reportStopped(const Component& c, const char* step, const MissingReference& e) {
+    reportStopped(c.type_->name + "." + step, e);
 }
 
 void World::run(Component& target, const OperationInfo& op, const Arg& arg) {
     if (!target.alive()) return;
     if (observer_) observer_->beforeOperation(target, op, arg);
-    guard(target.type_->name + "." + op.name, [&] { op.call(target, arg); });
+    guardStep(target, op.name.c_str(), [&] { op.call(target, arg); });
     if (observer_) observer_->afterOperation(target, op, arg);
 }
 
@@ -269,22 +275,20 @@ void World::runPosted() {
     for (auto& work : services_.mainThread->take()) guard("a callback from outside the frame loop", work);
 }
 
+// Destroyed components stay in memory until the end of the frame and new ones
+// are appended, so walking the list by index is safe while steps change it.
 void World::runStarts() {
-    std::vector<Ref<Component>> pending;
-    for (Component* c : components_)
-        if (!c->started_) pending.emplace_back(c);
-    for (auto& p : pending)
-        if (Component* c = p.get(); c && !c->started_ && c->isActiveAndEnabled() && c->awoken_) {
+    for (std::size_t i = 0, n = components_.size(); i < n; ++i)
+        if (Component* c = components_[i]; !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
-            guard(c->type_->name + ".start", [&] { c->start(); });
+            guardStep(*c, "start", [&] { c->start(); });
         }
 }
 
 void World::runUpdates() {
-    std::vector<Ref<Component>> all(components_.begin(), components_.end());
-    for (auto& r : all)
-        if (Component* c = r.get(); c && c->started_ && c->isActiveAndEnabled())
-            guard(c->type_->name + ".update", [&] { c->update(); });
+    for (std::size_t i = 0, n = components_.size(); i < n; ++i)
+        if (Component* c = components_[i]; c->started_ && c->isActiveAndEnabled())
+            guardStep(*c, "update", [&] { c->update(); });
 }
 
 void World::runTaps() {
@@ -310,7 +314,7 @@ void World::runRoutines(Routine::Wait wait) {
 void World::resumeRoutine(Scheduler::Running running) {
     Component* owner = running.owner.get();
     if (!owner || running.routine.done()) return;
-    bool ok = guard(owner->type_->name + " routine", [&] { running.routine.resume(); });
+    bool ok = guardStep(*owner, "routine", [&] { running.routine.resume(); });
     if (!ok || running.routine.done()) return;
     auto& promise = running.routine.promise();
     if (promise.wait == Routine::Wait::Seconds) promise.until = time_ + promise.seconds;

@@ -109,6 +109,19 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    // guard() for a step of one component; names it only when it stops.
+    template <class F>
+    bool guardStep(Component& c, const char* step, F&& f) {
+        try {
+            f();
+            return true;
+        } catch (const MissingReference& e) {
+            reportStopped(c, step, e);
+            return false;
+        }
+    }
+    void reportStopped(std::string_view context, const MissingReference& e);
+    void reportStopped(const Component& c, const char* step, const MissingReference& e);
     void registerComponent(Component& component);
     std::vector<GameObject*> rootsSnapshot() const;
     void wake(GameObject& object);

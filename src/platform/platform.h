@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/ads.h"
 #include "platform/audio.h"
+#include "platform/consent.h"
 #include "platform/device.h"
 #include "platform/display.h"
 #include "platform/log.h"
 #include "platform/main_thread_queue.h"
 #include "platform/preferences.h"
 #include "platform/screen.h"
+#include "platform/second_ads.h"
 #include "platform/share_sheet.h"
 #include "platform/trace.h"
 
@@ -31,6 +34,10 @@ struct Services {
     std::vector<Overlay*> overlays;
     // Work that outside threads (SDK callbacks) hand to the frame loop.
     MainThreadQueue* mainThread = nullptr;
+    // The ad networks and the consent SDK; their callbacks come through mainThread.
+    Ads* ads = nullptr;
+    Consent* consent = nullptr;
+    SecondAds* secondAds = nullptr;
 };
 
 }  // namespace platform

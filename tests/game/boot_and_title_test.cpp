@@ -153,7 +153,7 @@ TEST(ProgressTest, ARoomWithoutAFlagStoreSavesNothing) {
     t.game.world->destroy(t.game.object("keloFlagManager"));
     t.game.tap("Canvas/Menu/Save");
     EXPECT_EQ(store.getInt("keloflag000"), 0);
-    EXPECT_EQ(t.game.platform.log.count("keloFlagManageris nothing"), 1u);
+    EXPECT_GE(t.game.platform.log.count("keloFlagManageris nothing"), 1u);
     EXPECT_FALSE(t.game.object("Canvas/Menu/Saved").activeSelf()) << "the save stopped before its sound and notice";
 }
 

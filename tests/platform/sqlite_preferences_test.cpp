@@ -240,7 +240,8 @@ struct Implementation {
 };
 
 const Implementation kImplementations[] = {
-    {"Memory", [](const fs::path&, Log&) -> std::unique_ptr<Preferences> { return std::make_unique<MemoryPreferences>(); }},
+    {"Memory",
+     [](const fs::path&, Log&) -> std::unique_ptr<Preferences> { return std::make_unique<MemoryPreferences>(); }},
     {"Sqlite", [](const fs::path& folder, Log& log) { return SqlitePreferences::open(folder / "prefs.db", log); }},
 };
 
@@ -255,7 +256,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, PreferencesContract, testing::ValuesIn(kImplementations),
-                         [](const testing::TestParamInfo<Implementation>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<Implementation>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_P(PreferencesContract, OnlyTheExactKeyReadsItsValue) {
     EXPECT_EQ(prefs_->getInt("never.written"), 0);
@@ -264,6 +267,12 @@ TEST_P(PreferencesContract, OnlyTheExactKeyReadsItsValue) {
         EXPECT_EQ(prefs_->getInt(other), 0) << other;
     }
     EXPECT_EQ(prefs_->getInt("flag"), 5);
+}
+
+TEST_P(PreferencesContract, AnEmptyKeyIsAKeyLikeAnyOther) {
+    prefs_->setInt(std::string_view(), 3);
+    EXPECT_EQ(prefs_->getInt(""), 3);
+    EXPECT_EQ(prefs_->getInt(std::string_view()), 3);
 }
 
 TEST_P(PreferencesContract, LastWriteWinsAcrossTheWholeIntRange) {
@@ -391,6 +400,25 @@ TEST_F(SqlitePreferencesTest, ASecondDamageKeepsTheFirstMovedAsideFile) {
     EXPECT_THAT(log_.errors[1], HasSubstr(movedAside(2).string()));
 }
 
+// A second copy of the game must not take a locked but whole file for damage.
+TEST_F(SqlitePreferencesTest, AFileLockedByAnotherProgramStaysWhereItIs) {
+    open(file())->setInt("keloflag007", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    auto prefs = open(file());
+    EXPECT_EQ(prefs->getInt("keloflag007"), 0) << "kept in memory meanwhile";
+    EXPECT_FALSE(fs::exists(movedAside(1)));
+    ASSERT_EQ(log_.errors.size(), 1u);
+    EXPECT_THAT(log_.errors[0], HasSubstr("locked"));
+
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(open(file())->getInt("keloflag007"), 1);
+}
+
 TEST_F(SqlitePreferencesTest, UnusablePathFallsBackToAWorkingStoreInMemory) {
     const fs::path blocker = folder_.path() / "blocker";
     writeBytes(blocker, "a file where a folder should be");
@@ -442,8 +470,10 @@ TEST_F(SqlitePreferencesTest, AFailedWriteDropsItsWholeBatch) {
     // From now on the file refuses a fourth row, as a full disk would refuse
     // the tail of a save.
     for (const auto& table : tableNames(file())) {
-        rawSql(file(), "CREATE TRIGGER refuse_" + table + " BEFORE INSERT ON \"" + table + "\" WHEN (SELECT count(*) FROM \"" +
-                           table + "\") >= 3 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const std::string quoted = "\"" + table + "\"";
+        rawSql(file(), "CREATE TRIGGER refuse_" + table + " BEFORE INSERT ON " + quoted +
+                           " WHEN (SELECT count(*) FROM " + quoted + ") >= 3" +
+                           " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
     auto prefs = open(file());
     {

@@ -29,7 +29,11 @@ bool BlankScreen::writeFile(const std::filesystem::path& path, const std::vector
 }
 
 HeadlessPlatform::HeadlessPlatform(Trace* t, std::unique_ptr<Preferences> prefs)
-    : log(t), preferences(prefs ? std::move(prefs) : std::make_unique<MemoryPreferences>()), trace(t) {}
+    : log(t),
+      ads(t),
+      consent(t),
+      secondAds(t),
+      preferences(prefs ? std::move(prefs) : std::make_unique<MemoryPreferences>()), trace(t) {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
@@ -43,6 +47,10 @@ Services HeadlessPlatform::services() {
     s.screen = &screen;
     s.shareSheet = &shareSheet;
     s.fonts = &fonts;
+    s.mainThread = &mainThread;
+    s.ads = &ads;
+    s.consent = &consent;
+    s.secondAds = &secondAds;
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/scripted_ads.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -103,6 +104,10 @@ public:
     BlankScreen screen;
     RecordingShareSheet shareSheet;
     EstimatedFontMetrics fonts;
+    MainThreadQueue mainThread;
+    ScriptedAds ads;
+    ScriptedConsent consent;
+    ScriptedSecondAds secondAds;
     std::unique_ptr<Preferences> preferences;
     Trace* trace;
 };

@@ -185,8 +185,10 @@ void Painter::drawText(const TextDraw& text, const Letterbox& box) {
         if (!g.texture) continue;
         Point topLeft = box.toPixels(corner.x, corner.y);
         Point bottomRight = box.toPixels(text.vertices[i + 2].x, text.vertices[i + 2].y);
-        float quadHeight = bottomRight.y - topLeft.y;
-        SDL_FRect target{topLeft.x, topLeft.y + (quadHeight - static_cast<float>(g.height)) / 2,
+        float quadWidth = bottomRight.x - topLeft.x, quadHeight = bottomRight.y - topLeft.y;
+        // Centred in its quad: texts laid out with estimated widths still look evenly spaced.
+        SDL_FRect target{topLeft.x + (quadWidth - static_cast<float>(g.width)) / 2,
+                         topLeft.y + (quadHeight - static_cast<float>(g.height)) / 2,
                          static_cast<float>(g.width), static_cast<float>(g.height)};
         SDL_SetTextureColorMod(g.texture, corner.r, corner.g, corner.b);
         SDL_SetTextureAlphaMod(g.texture, corner.a);

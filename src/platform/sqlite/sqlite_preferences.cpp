@@ -37,6 +37,7 @@ constexpr const char* kRollbackSql = "ROLLBACK";
 
 // Another copy of the game writing briefly is waited for, not taken for damage.
 constexpr int kBusyTimeoutMs = 1000;
+constexpr const char* kInUse = "another program keeps it locked";
 
 // SQLite keeps these next to the database; they belong to it and move with it.
 // A log left behind would otherwise be replayed into the new empty file.
@@ -131,6 +132,10 @@ std::unique_ptr<Preferences> SqlitePreferences::open(const fs::path& file, Log& 
         failure = "its folder could not be made: " + folderFailed.message();
     } else if (auto prefs = connect(file, log, failure)) {
         return prefs;
+    } else if (failure == kInUse) {
+        // Another copy of the game holds the file: it is whole, so it stays where it is.
+        log.error(oneLine(unusableLine(file, failure, std::nullopt, false)));
+        return std::make_unique<MemoryPreferences>();
     }
 
     std::optional<fs::path> aside = moveAside(file);
@@ -156,6 +161,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::connect(const fs::path& fi
     }
     Statements statements;
     if (!prepareStore(handle, statements, failure)) {
+        int code = sqlite3_errcode(handle);
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) failure = kInUse;
         // Closing would fold a leftover log into the unusable file; leaving
         // both as found lets them move aside exactly as they were.
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -228,7 +235,9 @@ void SqlitePreferences::abandonBatch() {
 
 bool SqlitePreferences::bindKey(sqlite3_stmt* statement, std::string_view key) {
     // SQLITE_STATIC: the statement is stepped and reset while `key` is alive.
-    return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+    // An empty view may carry no pointer at all, which SQLite would bind as NULL.
+    const char* text = key.empty() ? "" : key.data();
+    return sqlite3_bind_text64(statement, 1, text, key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
 
 bool SqlitePreferences::run(sqlite3_stmt* statement, std::string_view problem) {

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+
+#include "game/kelo_flag_manager.h"
+#include "support/test_game.h"
+
+namespace {
+
+using testing_support::TestGame;
+
+std::vector<bool>& flags() { return game::keloFlagManager::Instance().flags; }
+
+// The room reached from the title with one of its two buttons, as a player gets there.
+// Going back to the title and continuing stands for a later start of the app:
+// only the saved flags come back.
+struct Room {
+    Room() {
+        game.world->loadScene("boot");
+        game.frame();
+        enter("NewGame");
+    }
+    void enter(const char* titleButton) {
+        game.world->loadScene("kelotitle");
+        game.frame();
+        game.tap(std::string("Canvas/") + titleButton);
+        game.runFor(1.1);
+        if (game.world->sceneName() != "keloroom1") throw std::runtime_error("the room did not open");
+    }
+    float x(const char* path) { return game.object(path).localPosition().x; }
+    bool saved() { return game.object("Canvas/Menu/Saved").activeSelf(); }
+    TestGame game;
+};
+
+TEST(FirstRunWindowsTest, NewGameShowsBothClosingBothThenSavingKeepsThemAwayOnContinue) {
+    Room room;
+    EXPECT_EQ(room.x("Canvas/Story"), 0);
+    EXPECT_EQ(room.x("Canvas/Howto"), 0);
+
+    room.game.tap("Canvas/Story/Close");
+    room.game.tap("Canvas/Howto/Close");
+    EXPECT_TRUE(flags()[147]);
+    EXPECT_TRUE(flags()[148]);
+    room.game.tap("Canvas/Menu/Save");
+
+    room.enter("Continue");
+    EXPECT_EQ(room.x("Canvas/Story"), -7500);
+    EXPECT_EQ(room.x("Canvas/Howto"), -3000);
+
+    room.enter("NewGame");
+    EXPECT_EQ(room.x("Canvas/Story"), 0) << "a new game clears the flags, so both come back";
+    EXPECT_EQ(room.x("Canvas/Howto"), 0);
+}
+
+TEST(FirstRunWindowsTest, ClosingTheStoryWithoutSavingBringsItBackFromTheOlderSave) {
+    Room room;
+    room.game.tap("Canvas/Howto/Close");
+    room.game.tap("Canvas/Menu/Save");
+    room.game.tap("Canvas/Story/Close");
+
+    room.enter("Continue");
+    EXPECT_EQ(room.x("Canvas/Story"), 0);
+    EXPECT_EQ(room.x("Canvas/Howto"), -3000);
+}
+
+// Every window and dialog button: its sound, and the one move it starts.
+struct WindowCase {
+    const char* button;
+    std::vector<std::string> sounds;
+    const char* kind;  // "tween" for a slide, "pos" for a move at once
+    const char* move;
+};
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.button; }
+
+class WindowMoveTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowMoveTest, PlaysItsSoundAndMovesItsWindowToItsTarget) {
+    const WindowCase& c = GetParam();
+    Room room;
+    room.game.trace.events.clear();
+    room.game.platform.audio.effects.clear();
+    room.game.tap(c.button);
+
+    std::vector<std::string> moves;
+    for (auto& e : room.game.trace.events)
+        if (e.kind == "tween" || e.kind == "pos") moves.push_back(e.kind + " " + e.details);
+    EXPECT_EQ(moves, (std::vector<std::string>{std::string(c.kind) + " " + c.move}));
+    std::vector<std::string> sounds;
+    for (auto& [clip, volume] : room.game.platform.audio.effects) sounds.push_back(clip);
+    EXPECT_EQ(sounds, c.sounds);
+
+    // The window ends where the trace said, whatever its easing.
+    room.game.runFor(0.9);
+    std::string move = c.move;
+    std::string path = move.substr(0, move.find(' '));
+    float target = std::stof(move.substr(path.size() + 1));
+    EXPECT_EQ(room.game.object(path).localPosition(), (engine::Vec3{target, 0, 0}));
+}
+
+const std::vector<std::string> kWindowSound{"sounds/se08.wav"};
+const std::vector<std::string> kSilent{};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryButton, WindowMoveTest,
+    ::testing::Values(WindowCase{"Canvas/Story/Close", kWindowSound, "pos", "Canvas/Story -7500 0 0"},
+                      WindowCase{"Canvas/Howto/Close", kWindowSound, "tween", "Canvas/Howto -3000 0 0 0.8"},
+                      WindowCase{"Canvas/Menu/HowToPlay", kWindowSound, "tween", "Canvas/Howto 0 0 0 0.8"},
+                      WindowCase{"Canvas/MenuButton", kWindowSound, "tween", "Canvas/Menu 0 0 0 0.8"},
+                      WindowCase{"Canvas/Menu/Close", kWindowSound, "tween", "Canvas/Menu 3000 0 0 0.8"},
+                      WindowCase{"Canvas/Menu/Links", kWindowSound, "tween", "Canvas/SNS 0 0 0 0.8"},
+                      WindowCase{"Canvas/SNS/Close", kWindowSound, "tween", "Canvas/SNS -6500 0 0 0.8"},
+                      WindowCase{"Canvas/Menu/Hint", kWindowSound, "tween", "Canvas/Hint 0 0 0 0.8"},
+                      WindowCase{"Canvas/Hint/Close", kWindowSound, "tween", "Canvas/Hint -9000 0 0 0.8"},
+                      WindowCase{"Canvas/Menu/TitleBack", kWindowSound, "pos", "Canvas/TitleBack 0 0 0"},
+                      WindowCase{"Canvas/TitleBack/Close", kWindowSound, "pos", "Canvas/TitleBack 6500 0 0"},
+                      WindowCase{"Canvas/TitleBack/Go", kSilent, "pos", "Canvas/TitleDialog 0 0 0"},
+                      WindowCase{"Canvas/TitleDialog/No", kSilent, "pos", "Canvas/TitleDialog 6500 0 0"},
+                      WindowCase{"Canvas/QuitDialog/No", kSilent, "pos", "Canvas/QuitDialog 4500 0 0"}));
+
+TEST(SavedNoticeTest, ShownBySaveHiddenByClosingTheMenuOrTheLinksOnly) {
+    Room room;
+    EXPECT_FALSE(room.saved());
+    flags()[30] = true;
+    room.game.platform.audio.effects.clear();
+    room.game.tap("Canvas/Menu/Save");
+    EXPECT_EQ(room.game.platform.preferences->getInt("keloflag030"), 1);
+    EXPECT_EQ(room.game.platform.audio.effects.back().first, "sounds/se00.wav");
+    EXPECT_TRUE(room.saved());
+
+    room.game.tap("Canvas/Hint/Close");
+    room.game.tap("Canvas/TitleBack/Close");
+    EXPECT_TRUE(room.saved()) << "the hint and title-back windows leave the notice alone";
+    room.game.tap("Canvas/Menu/Close");
+    EXPECT_FALSE(room.saved());
+    room.game.tap("Canvas/Menu/Save");
+    EXPECT_TRUE(room.saved());
+    room.game.tap("Canvas/SNS/Close");
+    EXPECT_FALSE(room.saved());
+}
+
+TEST(LinksTest, EachButtonOpensItsPageAndChangesNothingElse) {
+    Room room;
+    std::vector<bool> before = flags();
+    room.game.platform.audio.effects.clear();
+    for (const char* button : {"Canvas/SNS/BBS", "Canvas/SNS/Twitter", "Canvas/SNS/Facebook", "Canvas/SNS/YouTube",
+                               "Canvas/SNS/Games", "Canvas/Hint/Video"})
+        room.game.tap(button);
+    EXPECT_EQ(room.game.platform.device.urls,
+              (std::vector<std::string>{"https://example.com/board/room-escape", "https://example.com/maker/twitter",
+                                        "https://example.com/maker/facebook",
+                                        "https://example.com/maker/youtube?sub_confirmation=1",
+                                        "https://example.com/store/developer", "https://example.com/hint/video"}));
+    EXPECT_TRUE(room.game.platform.audio.effects.empty());
+    EXPECT_EQ(flags(), before);
+}
+
+struct BackKeyCase {
+    platform::OsPlatform os;
+    float dialogAfterKey;
+};
+void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << platform::osPlatformName(c.os); }
+
+class BackKeyTest : public ::testing::TestWithParam<BackKeyCase> {};
+
+TEST_P(BackKeyTest, OpensTheQuitDialogOnAndroidOnlyAndOnlyInTheFrameItWentDown) {
+    Room room;
+    room.game.platform.device.os = GetParam().os;
+    room.game.world->setBackKeyDown(true);
+    room.game.frame();
+    EXPECT_EQ(room.x("Canvas/QuitDialog"), GetParam().dialogAfterKey);
+
+    room.game.tap("Canvas/QuitDialog/No");
+    room.game.frames(5);
+    EXPECT_EQ(room.x("Canvas/QuitDialog"), 4500);
+    EXPECT_FALSE(room.game.platform.device.quitAsked) << "the key only offers to quit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, BackKeyTest,
+                         ::testing::Values(BackKeyCase{platform::OsPlatform::Android, 0},
+                                           BackKeyCase{platform::OsPlatform::Desktop, 4500},
+                                           BackKeyCase{platform::OsPlatform::IOS, 4500}));
+
+TEST(QuitDialogTest, YesQuitsTheApp) {
+    Room room;
+    room.game.tap("Canvas/QuitDialog/Yes");
+    EXPECT_TRUE(room.game.platform.device.quitAsked);
+}
+
+TEST(TitleDialogTest, YesFadesToTheTitleIn2sWithoutSaving) {
+    Room room;
+    flags()[60] = true;
+    room.game.tap("Canvas/TitleDialog/Yes");
+    room.game.runFor(1.9);
+    EXPECT_EQ(room.game.world->sceneName(), "keloroom1");
+    room.game.runFor(0.2);
+    EXPECT_EQ(room.game.world->sceneName(), "kelotitle");
+    EXPECT_EQ(room.game.platform.preferences->getInt("keloflag060"), 0);
+}
+
+}  // namespace

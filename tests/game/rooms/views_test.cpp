@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+
+#include "game/move/moves_kelo.h"
+#include "game/rooms/room_fixture.h"
+
+namespace {
+
+using testing_support::Room;
+
+// Strip x of every go-to name, worked out from the item table on its own.
+float expectedX(const std::string& name) {
+    static const std::regex stage(R"(STAGE(\d{3}))"), item(R"(ITEM(\d+)_(\d+))");
+    static const int counts[] = {3, 3, 3, 3, 3, 3, 3, 4, 4, 12};
+    std::smatch m;
+    if (std::regex_match(name, m, stage)) return -2500.0f * static_cast<float>(std::stoi(m[1]) - 1);
+    std::regex_match(name, m, item);
+    int a = std::stoi(m[1]), b = std::stoi(m[2]), k = b - 1;
+    for (int i = 1; i < a; ++i) k += counts[i - 1];
+    return 2500.0f * static_cast<float>(k);
+}
+
+std::set<std::string> expectedNames(const std::string& type) {
+    std::set<std::string> names;
+    auto stages = [&](int from, int to) {
+        for (int n = from; n <= to; ++n) {
+            char buffer[16];
+            std::snprintf(buffer, sizeof buffer, "STAGE%03d", n);
+            names.insert(buffer);
+        }
+    };
+    auto items = [&] {
+        const int counts[] = {3, 3, 3, 3, 3, 3, 3, 4, 4, 12};
+        for (int a = 1; a <= 10; ++a)
+            for (int b = 1; b <= counts[a - 1]; ++b) names.insert("ITEM" + std::to_string(a) + "_" + std::to_string(b));
+    };
+    static const std::map<std::string, int> lockTargets = {
+        {"Kelobox1Answer", 3},  {"Kelobox2Answer", 3},   {"Kelobox3Answer", 3},   {"Kelobox4Answer", 49},
+        {"Kelobox5Answer", 86}, {"Kelobox6Answer", 103}, {"Kelobox7Answer", 112}, {"Kelobox8Answer", 136}};
+    if (type == "MovesKelo") stages(1, 210), items();
+    if (type == "MoveAboutItemsKelo") items();
+    if (type == "KeloAmime1") stages(140, 140), stages(143, 143);
+    if (auto it = lockTargets.find(type); it != lockTargets.end()) stages(it->second, it->second);
+    return names;
+}
+
+TEST(ViewsTest, TheKnownPositionsOfTheStripsHold) {
+    EXPECT_EQ(expectedX("STAGE001"), 0);
+    EXPECT_EQ(expectedX("STAGE058"), -142500);
+    EXPECT_EQ(expectedX("STAGE210"), -522500);
+    EXPECT_EQ(expectedX("ITEM1_1"), 0);
+    EXPECT_EQ(expectedX("ITEM9_2"), 65000);
+    EXPECT_EQ(expectedX("ITEM10_3"), 77500);
+    EXPECT_EQ(expectedX("ITEM10_12"), 100000);
+}
+
+// Every class with go-to operations has exactly its own, and each puts its
+// strip where the name says, at once, with no sound, moving nothing else.
+TEST(ViewsTest, EveryGoToOfEveryClassPutsItsStripWhereItsNameSays) {
+    Room room;
+    static const std::regex goTo(R"((STAGE\d{3})|(ITEM\d+_\d+))");
+    std::set<std::string> classes;
+    for (const engine::TypeInfo* type : engine::Registry::instance().all()) {
+        std::set<std::string> names;
+        for (const auto& op : type->operations)
+            if (std::regex_match(op.name, goTo)) names.insert(op.name);
+        if (names.empty()) continue;
+        classes.insert(type->name);
+        SCOPED_TRACE(type->name);
+        EXPECT_EQ(names, expectedNames(type->name));
+        engine::Component* target = room.game.world->findComponent(*type);
+        ASSERT_NE(target, nullptr);
+        for (const std::string& name : names) {
+            bool rooms = name.rfind("STAGE", 0) == 0;
+            auto& strip = room.game.object(rooms ? "Canvas/PanelRooms" : "Canvas/PanelItems");
+            auto& other = room.game.object(rooms ? "Canvas/PanelItems" : "Canvas/PanelRooms");
+            strip.setLocalPosition({1, 1, 1});
+            engine::Vec3 otherBefore = other.localPosition();
+            room.forget();
+            room.game.world->run(*target, *type->operation(name));
+            EXPECT_EQ(strip.localPosition().x, expectedX(name)) << name;
+            EXPECT_EQ(strip.localPosition().y, 0) << name;
+            EXPECT_EQ(other.localPosition().x, otherBefore.x) << name;
+            EXPECT_TRUE(room.sounds().empty()) << name;
+            EXPECT_FALSE(room.game.world->tweens().isMoving(strip)) << name;
+        }
+    }
+    EXPECT_EQ(classes, (std::set<std::string>{"MovesKelo", "MoveAboutItemsKelo", "KeloAmime1", "Kelobox1Answer",
+                                              "Kelobox2Answer", "Kelobox3Answer", "Kelobox4Answer", "Kelobox5Answer",
+                                              "Kelobox6Answer", "Kelobox7Answer", "Kelobox8Answer"}));
+}
+
+TEST(ViewsTest, TheRoomStartsOnView1WithTheCloseUpsClosedAndEachViewHasItsPicture) {
+    Room room;
+    EXPECT_EQ(room.roomX(), 0);
+    EXPECT_EQ(room.itemX(), -2500);
+    // View n's picture sits where the strip's x for view n brings it on screen.
+    for (int n : {1, 58, 210}) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Canvas/PanelRooms/View%03d", n);
+        EXPECT_EQ(room.game.object(name).localPosition().x, 2500.0f * static_cast<float>(n - 1));
+    }
+    EXPECT_EQ(room.game.object("Canvas/PanelItems/Item10_12").localPosition().x, -100000);
+    room.game.tap("Canvas/PanelRooms/View001/Next");
+    EXPECT_EQ(room.view(), 2);
+    room.game.tap("Canvas/PanelRooms/View002/Prev");
+    room.game.tap("Canvas/PanelRooms/View001/Prev");
+    EXPECT_EQ(room.view(), 210);
+}
+
+TEST(ViewsTest, AGoToWithoutItsStripStopsAndMovesNothing) {
+    Room room;
+    room.game.world->destroy(room.game.object("Canvas/PanelRooms"));
+    room.frame();
+    std::size_t linesBefore = room.game.platform.log.lines().size();
+    room.call<game::MovesKelo>("Idou15kelo");  // sets its flag, then the move stops the handler
+    EXPECT_TRUE(room.flags()[114]);
+    EXPECT_TRUE(room.sounds().empty()) << "the sound after the move never comes";
+    ASSERT_EQ(room.game.platform.log.lines().size(), linesBefore + 1);
+    EXPECT_TRUE(room.game.platform.log.lines().back().error);
+}
+
+}  // namespace
