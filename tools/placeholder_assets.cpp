@@ -31,6 +31,7 @@ bool soundsLikeMusic(std::string_view path) {
 struct Context {
     float width = 0, height = 0;
     bool button = false;
+    bool text = false;      // the object or one of its children has a text
     std::string component;  // type of the component being read
 };
 
@@ -38,7 +39,14 @@ void consider(std::string_view key, const std::string& value, const Context& ctx
     if (value.empty()) return;
     if (key == "picture" || endsWith(value, ".png")) {
         bool own = key == "picture";
-        out.add({value, AssetNeed::Kind::Picture, own ? ctx.width : 0, own ? ctx.height : 0, own && ctx.button});
+        AssetNeed need{value, AssetNeed::Kind::Picture};
+        if (own) {
+            need.width = ctx.width;
+            need.height = ctx.height;
+            need.button = ctx.button;
+            need.covered = ctx.text;
+        }
+        out.add(need);
     } else if (key == "clip" || isSound(value)) {
         bool music = ctx.component == "MusicPlayer" || soundsLikeMusic(value);
         out.add({value, music ? AssetNeed::Kind::Music : AssetNeed::Kind::Effect});
@@ -62,8 +70,18 @@ void walk(const json& value, Context ctx, std::string_view key, AssetList& out) 
             ctx.width = (*size)[0].get<float>();
             ctx.height = (*size)[1].get<float>();
         }
+        auto hasText = [](const json& object) {
+            auto list = object.find("components");
+            if (list == object.end() || !list->is_array()) return false;
+            for (const json& c : *list)
+                if (c.is_object() && c.value("type", "") == "Text") return true;
+            return false;
+        };
         for (const json& c : *components)
             if (c.is_object() && c.value("type", "") == "Button") ctx.button = true;
+        ctx.text = hasText(value);
+        if (auto children = value.find("children"); children != value.end() && children->is_array())
+            for (const json& child : *children) ctx.text = ctx.text || (child.is_object() && hasText(child));
     }
     if (auto type = value.find("type"); type != value.end() && type->is_string()) ctx.component = type->get<std::string>();
     for (auto it = value.begin(); it != value.end(); ++it) {
@@ -196,11 +214,16 @@ void AssetList::add(AssetNeed need) {
     auto [it, added] = needs_.try_emplace(need.path, need);
     if (added) return;
     AssetNeed& kept = it->second;
+    if (kept.width > 0 && kept.height > 0 && need.width > 0 && need.height > 0) {
+        float ratio = (kept.width / kept.height) / (need.width / need.height);
+        kept.mixedShapes = kept.mixedShapes || ratio > 1.5f || ratio < 1 / 1.5f;
+    }
     if (need.width * need.height > kept.width * kept.height) {
         kept.width = need.width;
         kept.height = need.height;
     }
     kept.button = kept.button || need.button;
+    kept.covered = kept.covered && need.covered;
     if (need.kind == AssetNeed::Kind::Music) kept.kind = need.kind;
 }
 
@@ -217,6 +240,8 @@ bool isSafeAssetPath(std::string_view path) {
 platform::RgbImage placeholderPicture(const AssetNeed& need) {
     // Half the canvas size is sharp enough for a stand-in and keeps files small.
     float w = need.width > 0 ? need.width / 2 : 256, h = need.height > 0 ? need.height / 2 : 256;
+    // A square with a centred label reads well enough however it is stretched.
+    if (need.mixedShapes) w = h = std::max(w, h);
     float shrink = std::min(1.0f, 540.0f / std::max(w, h));
     platform::RgbImage image;
     image.width = std::max(16, static_cast<int>(w * shrink));
@@ -244,16 +269,20 @@ platform::RgbImage placeholderPicture(const AssetNeed& need) {
         }
     }
     std::string label = std::filesystem::path(need.path).stem().string();
-    int textWidth = static_cast<int>(label.size()) * 6 - 1;
-    if (need.button && W >= 2 * H) {
-        // Small in a corner: a wide button carries its own text in the middle.
-        int scale = std::max(1, std::min(H / 40, 2));
+    int roomW = std::max(6, W - 4 * edge), roomH = std::max(7, H - 4 * edge);
+    if (static_cast<int>(label.size()) * 6 - 1 > roomW) label.resize(static_cast<std::size_t>((roomW + 1) / 6));
+    int textWidth = std::max(1, static_cast<int>(label.size()) * 6 - 1);
+    // The largest whole scale up to `most` at which the label fits inside the frame.
+    auto fitting = [&](int most) { return std::max(1, std::min({most, roomW / textWidth, roomH / 7})); };
+    if (need.covered) {
+        // Small in a corner: the object's own text goes over the middle.
+        int scale = fitting(std::max(1, std::min(H / 40, 2)));
         canvas.text(label, W - edge * 2 - textWidth * scale, H - edge * 2 - 7 * scale, scale, shade);
-    } else if (W >= 400 || H >= 400) {
-        int scale = std::max(1, std::min(W / 3 / std::max(textWidth, 1), H / 30));
+    } else if ((W >= 400 || H >= 400) && !need.mixedShapes) {
+        int scale = fitting(std::max(1, std::min(W / 3 / textWidth, H / 30)));
         canvas.text(label, edge * 2, edge * 2, scale, ink);
     } else {
-        int scale = std::max(1, std::min(W * 8 / 10 / std::max(textWidth, 1), H / 3 / 7));
+        int scale = fitting(std::max(1, H / 3 / 7));
         canvas.text(label, (W - textWidth * scale) / 2, (H - 7 * scale) / 2, scale, ink);
     }
     return image;

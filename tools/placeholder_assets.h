@@ -19,6 +19,8 @@ struct AssetNeed {
     Kind kind = Kind::Picture;
     float width = 0, height = 0;  // canvas size of the object that shows it, if any
     bool button = false;          // shown on an object that is a button
+    bool mixedShapes = false;     // shown on objects of clearly different proportions
+    bool covered = false;         // every object that shows it carries a text of its own
 };
 
 // Every asset path of a set of scene files, each once.

@@ -14,7 +14,11 @@ using tools::AssetNeed;
 TEST(PlaceholderAssetsTest, EveryPictureAndSoundOfASceneIsFoundOnce) {
     auto scene = nlohmann::json::parse(R"({"objects": [
         {"name": "Play", "size": [600, 150], "components": [
-            {"type": "Image", "picture": "pictures/button.png"}, {"type": "Button", "onClick": []}]},
+            {"type": "Image", "picture": "pictures/button.png"}, {"type": "Button", "onClick": []}], "children": [
+            {"name": "Label", "components": [{"type": "Text", "text": "Play"}]}]},
+        {"name": "Quit", "size": [600, 150], "components": [
+            {"type": "Image", "picture": "pictures/quit.png"}, {"type": "Button", "onClick": []}], "children": [
+            {"name": "Label", "components": [{"type": "Text", "text": "Quit"}]}]},
         {"name": "Back", "size": [1080, 1920], "components": [{"type": "Image", "picture": "pictures/back.png"}],
          "children": [{"name": "Inner", "size": [100, 100], "components": [
              {"type": "Image", "picture": "pictures/button.png"}, {"type": "ItemIconKelo", "forms": ["items/a.PNG", ""]}]}]},
@@ -25,9 +29,12 @@ TEST(PlaceholderAssetsTest, EveryPictureAndSoundOfASceneIsFoundOnce) {
     tools::AssetList list;
     tools::collectAssets(scene, list);
     const auto& needs = list.needs();
-    ASSERT_EQ(needs.size(), 7u);
+    ASSERT_EQ(needs.size(), 8u);
+    EXPECT_TRUE(needs.at("pictures/quit.png").covered);  // its label sits over it
+    EXPECT_FALSE(needs.at("pictures/button.png").covered);  // shown bare once
     EXPECT_TRUE(needs.at("pictures/button.png").button);
     EXPECT_EQ(needs.at("pictures/button.png").width, 600);  // the larger of its two uses
+    EXPECT_TRUE(needs.at("pictures/button.png").mixedShapes);  // wide there, square here
     EXPECT_FALSE(needs.at("pictures/back.png").button);
     EXPECT_EQ(needs.at("pictures/back.png").height, 1920);
     EXPECT_EQ(needs.at("items/a.PNG").kind, AssetNeed::Kind::Picture);
