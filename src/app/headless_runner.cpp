@@ -74,8 +74,7 @@ void ScriptPlayer::after(const ScriptEvent& e) {
     if (e.verb != "screenshot") return;
     auto& screen = *world_.services().screen;
     if (!screen.writeFile(e.args[0], screen.encodePng(screen.capture())))
-        log_.error("script line " + std::to_string(e.line) + ": the screenshot " + e.args[0] +
-                            " cannot be written");
+        log_.error("script line " + std::to_string(e.line) + ": the screenshot " + e.args[0] + " cannot be written");
 }
 
 void ScriptPlayer::call(const std::string& text, engine::FieldContext& paths) {

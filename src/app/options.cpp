@@ -87,8 +87,8 @@ std::string helpText() {
   --consent REGION           required (a consent form on first run) or not-required (default)
   kelo check [--scenes DIR]  load and validate every scene, report problems
   kelo --help, kelo --version
-In the window, --seconds and --script count real time. Esc is the back key, F11 toggles full screen, F9 sends the game
-to the background and back.
+In the window, --seconds and --script count real time; Esc is the back key,
+F11 toggles full screen and F9 sends the game to the background and back.
 )";
 }
 
