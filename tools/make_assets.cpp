@@ -8,7 +8,7 @@
 
 #include "placeholder_assets.h"
 #include "platform/files.h"
-#include "platform/png.h"
+#include "platform/sdl/screens.h"
 
 namespace fs = std::filesystem;
 
@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
         fs::path file = out / path;
         fs::create_directories(file.parent_path(), ec);
         auto bytes = need.kind == tools::AssetNeed::Kind::Picture
-                         ? platform::encodeRgbPng(tools::placeholderPicture(need))
+                         ? platform::sdl::encodePng(tools::placeholderPicture(need))
                          : tools::placeholderSound(need);
-        if (ec || !platform::writeFileAtomically(file, bytes)) {
+        if (ec || bytes.empty() || !platform::writeFileAtomically(file, bytes)) {
             std::cerr << "kelo_make_assets: " << file.string() << " cannot be written.\n";
             return 1;
         }
