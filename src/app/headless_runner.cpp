@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <optional>
 
 #include "app/script.h"
 #include "app/session.h"
@@ -13,6 +14,9 @@
 #include "engine/world.h"
 #include "game/kelo_flag_manager.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/sdl/font.h"
+#include "platform/sdl/screens.h"
+#include "platform/sdl/sdl_libraries.h"
 #include "platform/sim/desktop_services.h"
 
 namespace app {
@@ -36,65 +40,54 @@ private:
     int line_;
 };
 
-class ScriptPlayer {
-public:
-    ScriptPlayer(engine::World& world, platform::HeadlessPlatform& platform) : world_(world), platform_(platform) {}
-
-    // Runs the events due by `now`; returns screenshots to take after the frame.
-    void before(const ScriptEvent& e) {
-        WorldPaths paths(world_, platform_.log, e.line);
-        const auto& a = e.args;
-        if (e.verb == "tap" && a.size() == 2) {
-            if (!world_.tapAt({std::stof(a[0]), std::stof(a[1])})) world_.trace("tap", a[0] + " " + a[1] + " hit no button");
-        } else if (e.verb == "tap") {
-            engine::GameObject* o = world_.findPath(a[0]);
-            engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
-            if (b) world_.tap(*b);
-            else paths.fail("no button at \"" + a[0] + "\"");
-        } else if (e.verb == "call") {
-            call(a[0], paths);
-        } else if (e.verb == "flag") {
-            if (auto* store = world_.findComponent<game::keloFlagManager>())
-                store->flags[static_cast<std::size_t>(std::stoi(a[0]))] = a[1] == "1";
-            else paths.fail("there is no flag store to set flag " + a[0] + " in");
-        } else if (e.verb == "key") {
-            world_.setBackKeyDown(true);
-        } else if (e.verb == "background" || e.verb == "foreground") {
-            world_.applicationPause(e.verb == "background");
-        } else if (e.verb == "slide") {
-            engine::GameObject* o = world_.findPath(a[0]);
-            engine::Slider* s = o ? o->getComponent<engine::Slider>() : nullptr;
-            if (s) s->slideTo(std::stof(a[1]));
-            else paths.fail("no slider at \"" + a[0] + "\"");
-        }
-    }
-
-    void after(const ScriptEvent& e) {
-        if (e.verb != "screenshot") return;
-        auto& screen = *world_.services().screen;
-        if (!screen.writeFile(e.args[0], screen.encodePng(screen.capture())))
-            platform_.log.error("script line " + std::to_string(e.line) + ": the screenshot " + e.args[0] +
-                                " cannot be written");
-    }
-
-private:
-    void call(const std::string& text, WorldPaths& paths) {
-        std::string binding = text;
-        if (text.substr(0, text.find('(')).find('/') == std::string::npos) {
-            std::string typeName = text.substr(0, text.find('.'));
-            engine::Component* target = world_.findComponent(*engine::Registry::instance().find(typeName));
-            if (!target) return paths.fail("there is no active " + typeName + " to call");
-            binding = target->gameObject().path() + "/" + text;
-        }
-        engine::Binding resolved;
-        if (engine::parseBinding(binding, resolved, paths)) world_.call(std::move(resolved));
-    }
-
-    engine::World& world_;
-    platform::HeadlessPlatform& platform_;
-};
-
 }  // namespace
+
+void ScriptPlayer::before(const ScriptEvent& e) {
+    WorldPaths paths(world_, log_, e.line);
+    const auto& a = e.args;
+    if (e.verb == "tap" && a.size() == 2) {
+        if (!world_.tapAt({std::stof(a[0]), std::stof(a[1])})) world_.trace("tap", a[0] + " " + a[1] + " hit no button");
+    } else if (e.verb == "tap") {
+        engine::GameObject* o = world_.findPath(a[0]);
+        engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
+        if (b) world_.tap(*b);
+        else paths.fail("no button at \"" + a[0] + "\"");
+    } else if (e.verb == "call") {
+        call(a[0], paths);
+    } else if (e.verb == "flag") {
+        if (auto* store = world_.findComponent<game::keloFlagManager>())
+            store->flags[static_cast<std::size_t>(std::stoi(a[0]))] = a[1] == "1";
+        else paths.fail("there is no flag store to set flag " + a[0] + " in");
+    } else if (e.verb == "key") {
+        world_.setBackKeyDown(true);
+    } else if (e.verb == "background" || e.verb == "foreground") {
+        world_.applicationPause(e.verb == "background");
+    } else if (e.verb == "slide") {
+        engine::GameObject* o = world_.findPath(a[0]);
+        engine::Slider* s = o ? o->getComponent<engine::Slider>() : nullptr;
+        if (s) s->slideTo(std::stof(a[1]));
+        else paths.fail("no slider at \"" + a[0] + "\"");
+    }
+}
+
+void ScriptPlayer::after(const ScriptEvent& e) {
+    if (e.verb != "screenshot") return;
+    auto& screen = *world_.services().screen;
+    if (!screen.writeFile(e.args[0], screen.encodePng(screen.capture())))
+        log_.error("script line " + std::to_string(e.line) + ": the screenshot " + e.args[0] + " cannot be written");
+}
+
+void ScriptPlayer::call(const std::string& text, engine::FieldContext& paths) {
+    std::string binding = text;
+    if (text.substr(0, text.find('(')).find('/') == std::string::npos) {
+        std::string typeName = text.substr(0, text.find('.'));
+        engine::Component* target = world_.findComponent(*engine::Registry::instance().find(typeName));
+        if (!target) return paths.fail("there is no active " + typeName + " to call");
+        binding = target->gameObject().path() + "/" + text;
+    }
+    engine::Binding resolved;
+    if (engine::parseBinding(binding, resolved, paths)) world_.call(std::move(resolved));
+}
 
 int runHeadless(const Options& options, std::ostream& out) {
     std::vector<ScriptEvent> script = options.script.empty() ? std::vector<ScriptEvent>() : readScript(options.script);
@@ -109,14 +102,22 @@ int runHeadless(const Options& options, std::ostream& out) {
     platform.device.language = platform::languageFromLocale(options.lang.empty() ? "en" : options.lang);
     platform::parseOsPlatform(options.platform, platform.device.os);
 
+    // Screenshots are real pictures of the frame, drawn without a display.
+    platform::sdl::SdlLibraries libraries(0);
+    std::optional<platform::sdl::Font> font;
+    if (auto file = platform::sdl::findGameFont()) font.emplace(*file);
+    platform::sdl::SoftwareCanvas canvas(assetsFolder(options), font ? &*font : nullptr, platform.log);
     platform::sim::DesktopServices sim({options.ads, options.consent, data}, &platform.mainThread, trace);
     platform::Services services = platform.services();
+    services.screen = &canvas;
+    services.renderer = &canvas;
+    if (font) services.fonts = &*font;
     sim.install(services);
 
     engine::World world(services, scenes.get());
     printer.attach(world);
     if (options.trace) world.setObserver(&printer);
-    ScriptPlayer player(world, platform);
+    ScriptPlayer player(world, platform.log);
     try {
         world.loadScene(options.startScene);
         std::size_t next = 0;

@@ -5,6 +5,7 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "app/window_runner.h"
 
 namespace {
 
@@ -31,11 +32,7 @@ int main(int argc, char** argv) {
             case app::Mode::Version: std::cout << "kelo " << KELO_VERSION << "\n"; return 0;
             case app::Mode::Check: return check(options);
             case app::Mode::Headless: return app::runHeadless(options, std::cout);
-            case app::Mode::Play:
-                std::cerr << "kelo: this build has no window yet, so it plays headless for "
-                          << options.seconds << " s with the trace on.\n";
-                options.trace = true;
-                return app::runHeadless(options, std::cout);
+            case app::Mode::Play: return app::runWindow(options);
         }
     } catch (const app::UsageError& e) {
         std::cerr << "kelo: " << e.what() << "\n";

@@ -45,8 +45,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--data-dir") o.dataDir = value(a);
         else if (a == "--lang") o.lang = value(a);
         else if (a == "--scene") o.startScene = value(a);
+        else if (a == "--assets") o.assetsDir = value(a);
         else if (a == "--platform") {
             o.platform = value(a);
+            o.platformGiven = true;
             platform::OsPlatform p;
             if (!platform::parseOsPlatform(o.platform, p))
                 throw UsageError("--platform must be android, ios or desktop, not \"" + o.platform + "\".");
@@ -75,6 +77,7 @@ std::string helpText() {
     --trace                  print what happens, one event a line: "t=SECONDS KIND DETAILS"
   --data-dir DIR             where the preferences and the cache live
   --scenes DIR               where the scene files are
+  --assets DIR               where the pictures and sounds are (default: those made by the build)
   --scene NAME               open this scene first instead of the boot scene
   --lang CODE                ja, ko, zh-Hant, zh-Hans, en ... (default: the system's)
   --platform NAME            android, ios or desktop (default: desktop)
@@ -84,7 +87,13 @@ std::string helpText() {
   --consent REGION           required (a consent form on first run) or not-required (default)
   kelo check [--scenes DIR]  load and validate every scene, report problems
   kelo --help, kelo --version
+In the window, --seconds and --script count real time; Esc is the back key,
+F11 toggles full screen and F9 sends the game to the background and back.
 )";
+}
+
+std::filesystem::path assetsFolder(const Options& options) {
+    return options.assetsDir.empty() ? std::filesystem::path(KELO_ASSETS_DIR) : options.assetsDir;
 }
 
 }  // namespace app

@@ -20,8 +20,10 @@ struct Options {
     bool trace = false;
     std::filesystem::path dataDir;     // empty: the user's data folder
     std::filesystem::path scenesDir;   // empty: the built-in content
+    std::filesystem::path assetsDir;   // empty: the pictures and sounds made with this build
     std::string lang;                  // empty: the system's
     std::string platform = "desktop";
+    bool platformGiven = false;        // otherwise the window asks SDL
     std::string startScene = "boot";   // the first scene; others for testing a scene directly
     // The simulated ad networks and consent form that stand in for the phone's.
     platform::sim::AdNetworkSettings ads;
@@ -36,5 +38,7 @@ public:
 
 Options parseOptions(const std::vector<std::string>& args);
 std::string helpText();
+// Where the pictures and sounds are: --assets, or those made with this build.
+std::filesystem::path assetsFolder(const Options& options);
 
 }  // namespace app

@@ -39,19 +39,20 @@ bool contains(const GameObject& o, Vec2 point) {
     return s.x > 0 && s.y > 0 && std::fabs(point.x - p.x) <= s.x / 2 && std::fabs(point.y - p.y) <= s.y / 2;
 }
 
-bool isRaycastTarget(const GameObject& o) {
+bool isRaycastTarget(const GameObject& o, bool sliders) {
     for (auto& c : o.components()) {
         if (!c->alive() || !c->enabled()) continue;
         if (auto* image = dynamic_cast<Image*>(c.get()); image && image->raycastTarget) return true;
         if (dynamic_cast<Button*>(c.get())) return true;
+        if (sliders && dynamic_cast<Slider*>(c.get())) return true;
     }
     return false;
 }
 
-void topmost(GameObject& o, Vec2 point, GameObject*& hit) {
+void topmost(GameObject& o, Vec2 point, GameObject*& hit, bool sliders) {
     if (!o.alive() || !o.activeSelf()) return;
-    if (isRaycastTarget(o) && contains(o, point)) hit = &o;
-    for (auto& child : o.children()) topmost(*child, point, hit);
+    if (isRaycastTarget(o, sliders) && contains(o, point)) hit = &o;
+    for (auto& child : o.children()) topmost(*child, point, hit, sliders);
 }
 
 }  // namespace
@@ -101,10 +102,18 @@ platform::DisplayList buildDisplayList(World& world) {
 
 Button* hitTest(World& world, Vec2 point) {
     GameObject* hit = nullptr;
-    for (auto& root : world.roots()) topmost(*root, point, hit);
+    for (auto& root : world.roots()) topmost(*root, point, hit, false);
     for (GameObject* o = hit; o; o = o->parent())
         if (auto* button = o->getComponent<Button>(); button && button->isActiveAndEnabled()) return button;
     return nullptr;
+}
+
+Slider* sliderAt(World& world, Vec2 point) {
+    GameObject* hit = nullptr;
+    for (auto& root : world.roots()) topmost(*root, point, hit, true);
+    if (!hit) return nullptr;
+    auto* slider = hit->getComponent<Slider>();
+    return slider && slider->isActiveAndEnabled() ? slider : nullptr;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Button;
+class Slider;
 class World;
 
 // Where a component draws: its object's place on the canvas, and the list to add to.
@@ -27,5 +28,9 @@ platform::DisplayList buildDisplayList(World& world);
 // under it (a picture or a button) hands the tap to the nearest button on it
 // or above it; a picture with no button above it swallows the tap.
 Button* hitTest(World& world, Vec2 point);
+
+// The slider that a press at a canvas point grabs: a slider that is the
+// topmost raycast target there (pictures and buttons over it keep it).
+Slider* sliderAt(World& world, Vec2 point);
 
 }  // namespace engine

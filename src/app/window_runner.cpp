@@ -1,0 +1,262 @@
+#include "app/window_runner.h"
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/headless_runner.h"
+#include "app/script.h"
+#include "app/session.h"
+#include "engine/ui/display_list.h"
+#include "platform/sdl/font.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/screens.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_libraries.h"
+#include "platform/sdl/sdl_log.h"
+#include "platform/sim/desktop_services.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFrameLength = 1.0 / 60.0;
+// A stall (a dragged window, a debugger) must not fast-forward the game.
+constexpr double kLongestFrame = 0.1;
+constexpr const char* kNoDisplay = "There is no display to open the window on; kelo --headless runs without one.";
+
+platform::sdl::Point canvasPoint(float x, float y, int width, int height) {
+    return platform::sdl::Letterbox::fit(width, height).toCanvas(x, y);
+}
+
+// Whatever the window was made with, its SDL objects go before SDL_Quit.
+struct SdlWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~SdlWindow() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+// Portrait, as large as nine tenths of the screen allows.
+void windowSize(int& width, int& height) {
+    SDL_Rect usable{0, 0, 1080, 1920};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    float scale = std::min(usable.w * 0.9f / platform::sdl::kCanvasWidth, usable.h * 0.9f / platform::sdl::kCanvasHeight);
+    scale = std::min(scale, 1.0f);
+    width = static_cast<int>(platform::sdl::kCanvasWidth * scale);
+    height = static_cast<int>(platform::sdl::kCanvasHeight * scale);
+}
+
+platform::Language systemLanguage(const Options& options) {
+    return platform::sdl::languageOfSystemLocale(options.lang.empty() ? platform::sdl::preferredLocale()
+                                                                       : options.lang);
+}
+
+platform::OsPlatform osPlatform(const Options& options) {
+    platform::OsPlatform os = platform::sdl::osPlatformOf(SDL_GetPlatform());
+    if (options.platformGiven) platform::parseOsPlatform(options.platform, os);
+    return os;
+}
+
+}  // namespace
+
+WindowInput::Action WindowInput::handle(const SDL_Event& event, int width, int height) {
+    switch (event.type) {
+        case SDL_QUIT: return Action::Quit;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches arrive as finger events; a mouse copy of them would tap twice.
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                press(static_cast<float>(event.button.x), static_cast<float>(event.button.y), width, height);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
+                drag(static_cast<float>(event.motion.x), width, height);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) grabbed_ = nullptr;
+            break;
+        case SDL_FINGERDOWN:
+            press(event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height), width,
+                  height);
+            break;
+        case SDL_FINGERMOTION: drag(event.tfinger.x * static_cast<float>(width), width, height); break;
+        case SDL_FINGERUP: grabbed_ = nullptr; break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK: world_.setBackKeyDown(true); break;
+                case SDLK_F11: return Action::ToggleFullScreen;
+                case SDLK_F9:
+                    pause(true);
+                    pause(false);
+                    break;
+                default: break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: pause(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: pause(false); return Action::Redraw;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimised_ = true;
+                    pause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (minimised_) {
+                        minimised_ = false;
+                        pause(false);
+                    }
+                    return Action::Redraw;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED: return Action::Redraw;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+    return Action::None;
+}
+
+void WindowInput::press(float x, float y, int width, int height) {
+    platform::sdl::Point p = canvasPoint(x, y, width, height);
+    if (!platform::sdl::Letterbox::fit(width, height).onCanvas(p)) return;  // on a black bar
+    engine::Vec2 point{p.x, p.y};
+    if (engine::Slider* slider = engine::sliderAt(world_, point)) {
+        grabbed_ = slider;
+        slider->slideToPoint(point.x);
+        return;
+    }
+    world_.tapAt(point);
+}
+
+void WindowInput::drag(float x, int width, int height) {
+    if (engine::Slider* slider = grabbed_.get()) slider->slideToPoint(canvasPoint(x, 0, width, height).x);
+}
+
+// Each change is told once: a minimised window that also reports going to
+// the background pauses the game one time.
+void WindowInput::pause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    world_.applicationPause(paused);
+}
+
+int runWindow(const Options& options) {
+    std::vector<ScriptEvent> script = options.script.empty() ? std::vector<ScriptEvent>() : readScript(options.script);
+    auto scenes = openScenes(options);
+    std::optional<platform::sdl::SdlLibraries> libraries;
+    try {
+        libraries.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    } catch (const std::runtime_error&) {
+        throw UsageError(kNoDisplay);
+    }
+    // Without a display SDL falls back to drawing nowhere; a window nobody sees is no game.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) throw UsageError(kNoDisplay);
+    platform::NullTrace trace;
+    platform::sdl::SdlLog log;
+
+    std::filesystem::path data = options.dataDir.empty() ? platform::sdl::preferencesFolder() : options.dataDir;
+    if (data.empty()) data = dataFolder(options);
+    auto preferences = openPreferences(data, log);
+    std::filesystem::path assets = assetsFolder(options);
+
+    std::optional<platform::sdl::Font> font;
+    if (auto file = platform::sdl::findGameFont()) font.emplace(*file);
+    else log.error("No font was found through fontconfig, so texts are not drawn.");
+
+    int width = 0, height = 0;
+    windowSize(width, height);
+    SdlWindow sdl;
+    sdl.window = SDL_CreateWindow("Room Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE);
+    if (!sdl.window) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError() + ".");
+    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl.renderer) throw std::runtime_error(std::string("The window cannot be drawn in: ") + SDL_GetError() + ".");
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl.renderer, &info);
+    log.info(std::string("Drawing with SDL's ") + driver + " video and " + info.name + " renderer" +
+             (info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vertical sync on." : ", 60 frames a second at most."));
+
+    platform::sdl::WindowRenderer renderer(sdl.renderer, assets, font ? &*font : nullptr, log);
+    platform::sdl::SdlAudio audio(assets, log);
+    platform::sdl::SdlDevice device(log, systemLanguage(options), osPlatform(options), data);
+    platform::MainThreadQueue mainThread;
+    platform::sim::DesktopServices sim({options.ads, options.consent, data}, &mainThread, &trace);
+    platform::EstimatedFontMetrics estimate;
+
+    platform::Services services;
+    services.log = &log;
+    services.trace = &trace;
+    services.preferences = preferences.get();
+    services.audio = &audio;
+    services.device = &device;
+    services.screen = &renderer;
+    services.fonts = font ? static_cast<platform::FontMetrics*>(&*font) : &estimate;
+    services.renderer = &renderer;
+    services.mainThread = &mainThread;
+    sim.install(services);  // the ad networks, the consent form and the share sheet, drawn as overlays
+
+    engine::World world(services, scenes.get());
+    WindowInput input(world);
+    // A script plays on the real clock here: demos, and screenshots of the window.
+    ScriptPlayer player(world, log);
+    std::size_t nextEvent = 0;
+    world.loadScene(options.startScene);
+
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
+    bool first = true, fullScreen = false, quit = false;
+    while (!quit) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(sdl.window, &w, &h);
+            switch (input.handle(event, w, h)) {
+                case WindowInput::Action::Quit: quit = true; break;
+                case WindowInput::Action::ToggleFullScreen:
+                    fullScreen = !fullScreen;
+                    SDL_SetWindowFullscreen(sdl.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                    renderer.invalidate();
+                    break;
+                case WindowInput::Action::Redraw: renderer.invalidate(); break;
+                case WindowInput::Action::None: break;
+            }
+        }
+        if (quit) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = first ? 0.0 : std::min(static_cast<double>(now - last) / ticks, kLongestFrame);
+        last = now;
+        if (input.minimised()) {
+            // Like a phone app in the background: no frames until it comes back.
+            SDL_WaitEventTimeout(nullptr, 200);
+            continue;
+        }
+        double clock = static_cast<double>(now - start) / ticks;
+        std::size_t firstEvent = nextEvent;
+        while (nextEvent < script.size() && script[nextEvent].time <= clock) player.before(script[nextEvent++]);
+        sim.advance(world.preciseTime() + dt);
+        world.frame(static_cast<float>(dt));
+        for (std::size_t i = firstEvent; i < nextEvent; ++i) player.after(script[i]);
+        first = false;
+        if (device.quitRequested()) break;
+        if (options.secondsGiven && clock >= options.seconds) break;
+        // Presents are skipped while the picture stands still, so vertical sync
+        // alone would not pace those frames: the cap does.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+        if (spent < kFrameLength) SDL_Delay(static_cast<Uint32>((kFrameLength - spent) * 1000.0));
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/display.h"
+#include "platform/log.h"
+#include "platform/screen.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace platform::sdl {
+
+class Font;
+class Painter;
+
+// The drawn frame of an SDL renderer as 24-bit RGB, rows from the top.
+RgbImage readPixels(SDL_Renderer* renderer);
+// PNG bytes through SDL_image; empty if the image is empty or encoding failed.
+std::vector<std::uint8_t> encodePng(const RgbImage& image);
+
+// PNG encoding through SDL_image and atomic file writes, shared by both screens.
+class SdlScreen : public Screen {
+public:
+    std::vector<std::uint8_t> encodePng(const RgbImage& image) override { return sdl::encodePng(image); }
+    bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) override;
+};
+
+// The game's drawing and screen capture in a window. A frame that shows what
+// the last one showed is neither drawn nor presented, so that a game at rest
+// costs next to nothing; a capture draws the kept frame first.
+class WindowRenderer final : public Renderer, public SdlScreen {
+public:
+    WindowRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, Font* font, Log& log);
+    ~WindowRenderer() override;
+
+    // The window was resized, exposed or restored: draw the next frame whatever it shows.
+    void invalidate() { stale_ = true; }
+
+    void draw(const DisplayList& list) override;
+    void present() override;
+    int pixelWidth() const override;
+    int pixelHeight() const override;
+    RgbImage capture() override;
+
+private:
+    SDL_Renderer* renderer_;
+    std::unique_ptr<Painter> painter_;
+    DisplayList shown_;
+    bool stale_ = true;   // the window does not show `shown_`
+    bool drawn_ = false;  // this frame was drawn and waits to be presented
+};
+
+// The same drawing without a display: a 1080 x 1920 picture in memory on
+// SDL's software renderer. draw() only keeps the list; it is rasterised when
+// a capture asks for it, so a long headless run does not paint every frame.
+class SoftwareCanvas final : public Renderer, public SdlScreen {
+public:
+    SoftwareCanvas(const std::filesystem::path& assets, Font* font, Log& log, int width = 1080, int height = 1920);
+    ~SoftwareCanvas() override;
+
+    void draw(const DisplayList& list) override { kept_ = list; }
+    void present() override {}
+    int pixelWidth() const override { return width_; }
+    int pixelHeight() const override { return height_; }
+    RgbImage capture() override;
+
+private:
+    int width_, height_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+    DisplayList kept_;
+};
+
+}  // namespace platform::sdl

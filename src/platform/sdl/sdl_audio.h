@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace platform::sdl {
+
+// Sound effects and music on SDL_mixer. Each effect takes a free channel of
+// many, so effects overlap and none cuts another off; music is one stream.
+// Clips are loaded once, by asset path. Without an audio device the game
+// plays silently: one information line in the log, nothing else.
+class SdlAudio final : public Audio {
+public:
+    static constexpr int kChannels = 32;
+
+    SdlAudio(std::filesystem::path assets, Log& log);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool hasDevice() const { return open_; }
+
+    void playEffect(const std::string& clip, float volume) override;
+    void playMusic(const std::string& clip, float volume, bool loop) override;
+    void stopMusic() override;
+    void setMusicVolume(float volume) override;
+
+private:
+    std::filesystem::path file(const std::string& clip) const;
+
+    std::filesystem::path assets_;
+    Log& log_;
+    bool open_ = false;
+    std::unordered_map<std::string, Mix_Chunk*> effects_;  // null: could not be loaded
+    std::unordered_map<std::string, _Mix_Music*> music_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,174 @@
+// The drawing code on SDL's software renderer, as headless screenshots use it.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/ui/image.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/png.h"
+#include "platform/sdl/font.h"
+#include "platform/sdl/screens.h"
+#include "platform/sdl/sdl_libraries.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
+
+namespace {
+
+using platform::ImageDraw;
+using platform::RgbImage;
+
+struct Pixel {
+    int r, g, b;
+    bool operator==(const Pixel&) const = default;
+};
+
+// A canvas pixel (origin in the centre, y up) of a capture of the whole canvas.
+Pixel at(const RgbImage& image, float canvasX, float canvasY) {
+    float scale = static_cast<float>(image.width) / 1080.0f;
+    int x = static_cast<int>((canvasX + 540) * scale), y = static_cast<int>((960 - canvasY) * scale);
+    auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 3;
+    return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
+}
+
+constexpr Pixel kBlack{0, 0, 0}, kWhite{255, 255, 255};
+
+class DrawingTest : public ::testing::Test {
+protected:
+    DrawingTest() {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // A 4 x 4 green picture.
+        RgbImage green{4, 4, {}};
+        for (int i = 0; i < 16; ++i) green.pixels.insert(green.pixels.end(), {0, 255, 0});
+        auto png = platform::encodeRgbPng(green);
+        assets.write("pictures/green.png", std::string(png.begin(), png.end()));
+    }
+    // A quarter-size canvas keeps the tests quick; the letterboxing is the same.
+    platform::sdl::SoftwareCanvas& canvas(platform::sdl::Font* font = nullptr) {
+        if (!canvas_) canvas_ = std::make_unique<platform::sdl::SoftwareCanvas>(assets.path(), font, log, 270, 480);
+        return *canvas_;
+    }
+    // A world over one scene of these objects, loaded.
+    std::unique_ptr<testing_support::TestGame> play(const std::string& objects) {
+        scenes.write("scene.json", R"({"objects": [)" + objects + "]}");
+        auto game = std::make_unique<testing_support::TestGame>(scenes.path());
+        game->world->loadScene("scene");
+        return game;
+    }
+    // The next frame of the game, drawn and captured.
+    RgbImage frame(testing_support::TestGame& game) {
+        game.frame();
+        canvas().draw(game.world->displayList());
+        return canvas().capture();
+    }
+    RgbImage draw(std::vector<platform::DrawItem> items, float fade = 0) {
+        canvas().draw(platform::DisplayList{std::move(items), fade});
+        return canvas().capture();
+    }
+
+    platform::sdl::SdlLibraries libraries{0};
+    testing_support::TempDir assets, scenes;
+    platform::CapturedLog log;
+    std::unique_ptr<platform::sdl::SoftwareCanvas> canvas_;
+};
+
+TEST_F(DrawingTest, PicturesPlainRectanglesAndTheFadeLandWhereTheListSays) {
+    RgbImage image = draw({ImageDraw{"pictures/green.png", -270, 0, 400, 400, 0, {}, 1},
+                           ImageDraw{"", 270, 0, 400, 400, 0, {1, 0, 0, 1}, 1}});
+    EXPECT_EQ(at(image, -270, 0), (Pixel{0, 255, 0}));
+    EXPECT_EQ(at(image, 270, 0), (Pixel{255, 0, 0}));
+    EXPECT_EQ(at(image, 0, 600), kBlack);
+    EXPECT_EQ(image.width, 270);
+    EXPECT_EQ(image.height, 480);
+
+    RgbImage faded = draw({ImageDraw{"", 0, 0, 1080, 1920, 0, {1, 1, 1, 1}, 1}}, 0.5f);
+    Pixel grey = at(faded, 0, 0);
+    EXPECT_NEAR(grey.r, 128, 3);
+    EXPECT_EQ(grey.r, grey.g);
+}
+
+TEST_F(DrawingTest, FillFractionDrawsOnlyTheLeftPartOfTheBar) {
+    RgbImage image = draw({ImageDraw{"", 0, 0, 800, 100, 0, {1, 1, 1, 1}, 0.25f}});
+    EXPECT_EQ(at(image, -350, 0), kWhite);   // within the first quarter
+    EXPECT_EQ(at(image, -250, 0), kWhite);
+    EXPECT_EQ(at(image, -150, 0), kBlack);   // past it
+    EXPECT_EQ(at(image, 350, 0), kBlack);
+
+    RgbImage empty = draw({ImageDraw{"", 0, 0, 800, 100, 0, {1, 1, 1, 1}, 0}});
+    EXPECT_EQ(at(empty, -390, 0), kBlack);
+}
+
+TEST_F(DrawingTest, RotationTurnsThePictureCounterClockwise) {
+    // A wide bar turned by 90 degrees stands upright.
+    RgbImage image = draw({ImageDraw{"", 0, 0, 800, 80, 90, {1, 1, 1, 1}, 1}});
+    EXPECT_EQ(at(image, 0, 300), kWhite);
+    EXPECT_EQ(at(image, 300, 0), kBlack);
+}
+
+TEST_F(DrawingTest, WindowsParkedOffTheCanvasDoNotShowOnTheBars) {
+    // A square window shows the canvas in the middle with bars on both sides.
+    platform::sdl::SoftwareCanvas wide(assets.path(), nullptr, log, 600, 480);
+    wide.draw({{ImageDraw{"", 900, 0, 900, 1920, 0, {1, 1, 1, 1}, 1}}, 0});  // canvas x 450 .. 1350
+    RgbImage image = wide.capture();
+    auto pixel = [&](int x, int y) { return image.pixels[(static_cast<std::size_t>(y) * 600 + static_cast<std::size_t>(x)) * 3]; };
+    EXPECT_EQ(pixel(590, 240), 0);  // bar on the right, where the window would be
+    EXPECT_EQ(pixel(425, 240), 255);  // canvas x 500, near its right edge
+}
+
+TEST_F(DrawingTest, MissingPictureIsAPlaceholderReportedOnceAndTheSceneGoesOn) {
+    auto game = play(R"({"name": "Gone", "size": [1080, 1920], "components": [
+                            {"type": "Image", "picture": "pictures/nowhere.png"}]},
+                        {"name": "After", "position": [0, 700], "size": [200, 200], "components": [
+                            {"type": "Image", "picture": "pictures/green.png"}]})");
+    for (int i = 0; i < 3; ++i) {
+        RgbImage image = frame(*game);
+        Pixel centre = at(image, 0, 0);  // on the magenta cross
+        EXPECT_GT(centre.r, 200);
+        EXPECT_GT(centre.b, 200);
+        EXPECT_LT(centre.g, 50);
+        EXPECT_EQ(at(image, 0, 700), (Pixel{0, 255, 0}));  // what comes after is still drawn
+    }
+    std::size_t reports = 0;
+    for (auto& line : log.lines()) reports += line.text.find("pictures/nowhere.png") != std::string::npos;
+    EXPECT_EQ(reports, 1u);
+    EXPECT_EQ(game->world->sceneName(), "scene");
+}
+
+TEST_F(DrawingTest, AnImageWithDrawingSwitchedOffIsNotDrawn) {
+    auto game = play(R"({"name": "Red", "size": [1080, 1920], "components": [{"type": "Image", "color": "#ff0000"}]})");
+    EXPECT_EQ(at(frame(*game), 0, 0), (Pixel{255, 0, 0}));
+    game->object("Red").getComponent<engine::Image>()->setEnabled(false);
+    EXPECT_EQ(at(frame(*game), 0, 0), kBlack);
+}
+
+TEST_F(DrawingTest, LettersAreDrawnWithTheirVertexAlphaAndSpacesDrawNothing) {
+    auto file = platform::sdl::findGameFont();
+    if (!file) GTEST_SKIP() << "no font installed";
+    platform::sdl::Font font(*file);
+    canvas(&font);
+    auto quad = [&](char32_t c, float left, std::uint8_t alpha) {
+        float w = font.advance(c, 400), h = font.lineHeight(400);
+        std::vector<platform::TextVertex> v;
+        for (auto [x, y] : {std::pair{left, h / 2}, {left + w, h / 2}, {left + w, -h / 2}, {left, -h / 2}})
+            v.push_back({x, y, 255, 255, 255, alpha, c});
+        return v;
+    };
+    auto lit = [&](const RgbImage& image, float left) {
+        int count = 0;
+        for (float x = left; x < left + font.advance(U'H', 400); x += 8)
+            for (float y = -200; y < 200; y += 8) count += at(image, x, y).r > 128;
+        return count;
+    };
+    platform::TextDraw text{quad(U'H', -500, 255), 400};
+    for (auto& v : quad(U'H', 0, 0)) text.vertices.push_back(v);
+    RgbImage image = draw({text});
+    EXPECT_GT(lit(image, -500), 20);
+    EXPECT_EQ(lit(image, 0), 0);
+
+    RgbImage blank = draw({platform::TextDraw{quad(U' ', -500, 255), 400}});
+    EXPECT_EQ(lit(blank, -500), 0);
+}
+
+}  // namespace
