@@ -14,8 +14,8 @@ namespace {
 constexpr FcChar32 kNeeded[] = {U'A', U'あ', U'한', U'繁'};
 
 // The best match of a fontconfig pattern ("Family:lang=ja"), if it has the letters asked for.
-std::optional<FontFile> match(FcConfig* config, const char* spec, bool needAllScripts) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(spec));
+std::optional<FontFile> match(FcConfig* config, const char* name, bool needAllScripts) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
     if (!pattern) return std::nullopt;
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
