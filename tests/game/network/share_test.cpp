@@ -148,16 +148,20 @@ TEST_F(ShareTest, NoCaptureOnceTheSceneIsGoneDuringTheWait) {
     EXPECT_TRUE(platform.shareSheet.requests.empty());
 }
 
-// The shipped room: the menu's share button is bound to the share of the menu.
-TEST(ShareInTheRoomTest, TheMenuShareButtonSharesAScreenshot) {
+// The shipped room: the menu's share button is bound to the share of the menu,
+// and unlike closing the menu it leaves the saved notice as it was.
+TEST(ShareInTheRoomTest, TheMenuShareButtonSharesAScreenshotAndKeepsTheSavedNotice) {
     TempDir data;
     std::filesystem::create_directories(data.path() / "cache");
     testing_support::TestGame game;
     game.platform.device.data = data.path();
     game.world->loadScene("keloroom1");
     game.frame();
+    game.tap("Canvas/Menu/Save");
+    ASSERT_TRUE(game.object("Canvas/Menu/Saved").activeSelf());
     game.tap("Canvas/Menu/Share");
     game.runFor(1.1);
+    EXPECT_TRUE(game.object("Canvas/Menu/Saved").activeSelf());
     ASSERT_EQ(game.platform.shareSheet.requests.size(), 1u);
     EXPECT_EQ(game.platform.shareSheet.requests[0].file, data.path() / "cache" / "shared img.png");
     EXPECT_EQ(game.trace.kinds("tween").front().substr(0, 24), "Canvas/Menu 3000 0 0 0.8");
