@@ -29,10 +29,6 @@ std::vector<Scheduler::Call> Scheduler::takeDue(double now) {
     return due;
 }
 
-bool Scheduler::hasPending(const Component& owner) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return c.owner.get() == &owner; });
-}
-
 std::vector<Scheduler::Running> Scheduler::takeRoutines(Routine::Wait wait, double now) {
     std::vector<Running> ready;
     std::vector<Running> waiting;

@@ -29,7 +29,6 @@ public:
     void schedule(Component& owner, const OperationInfo& op, double due);
     // Removes and returns the calls due at `now`, earliest first.
     std::vector<Call> takeDue(double now);
-    bool hasPending(const Component& owner) const;
     std::size_t pendingCount() const { return calls_.size(); }
 
     void add(Component& owner, Routine routine) { routines_.push_back({&owner, std::move(routine)}); }

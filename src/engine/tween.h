@@ -19,7 +19,6 @@ public:
     void moveLocal(GameObject& object, Vec3 target, float duration);
     void advance(float deltaTime);
     bool isMoving(const GameObject& object) const;
-    std::size_t count() const { return tweens_.size(); }
 
 private:
     struct Tween {

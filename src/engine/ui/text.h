@@ -55,7 +55,6 @@ class Text : public Component {
     // The string split into characters (UTF-8 decoded).
     const std::u32string& characters() const { return characters_; }
     void setVerticesDirty() { dirty_ = true; }
-    bool dirty() const { return dirty_; }
     // Lays the string out and runs the mesh effects, if anything changed.
     void rebuildIfDirty(const platform::FontMetrics& metrics);
     const std::vector<platform::TextVertex>& mesh() const { return mesh_; }
