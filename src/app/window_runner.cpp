@@ -205,6 +205,15 @@ int runWindow(const Options& options) {
     services.renderer = &renderer;
     services.mainThread = &mainThread;
     sim.install(services);  // the ad networks, the consent form and the share sheet, drawn as overlays
+    // The desktop share sheet hands the picture to the file viewer (SDL starts it
+    // without a shell) and the store link to the clipboard.
+    sim.shareSheet.openFile = [&log](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) log.error("The shared picture cannot be opened: " + std::string(SDL_GetError()));
+    };
+    sim.shareSheet.copyText = [&log](const std::string& text) {
+        if (SDL_SetClipboardText(text.c_str()) != 0)
+            log.error("The link cannot be copied to the clipboard: " + std::string(SDL_GetError()));
+    };
 
     engine::World world(services, scenes.get());
     WindowInput input(world);
