@@ -2,14 +2,9 @@
 
 #include "engine/registry.h"
 #include "game/ad/main_thread.h"
+#include "game/ad/second_network.h"
 
 namespace game {
-
-namespace {
-
-bool onIOS(const platform::Services& services) { return services.device->platform() == platform::OsPlatform::IOS; }
-
-}  // namespace
 
 KELO_REGISTER(AdsInitializer) {
     KELO_FIELD(_androidGameId);
@@ -20,7 +15,7 @@ KELO_REGISTER(AdsInitializer) {
 }
 
 void AdsInitializer::InitializeAds() {
-    _gameId = onIOS(services()) ? _iOSGameId : _androidGameId;
+    _gameId = runsOnIOS(services()) ? _iOSGameId : _androidGameId;
     auto* queue = services().mainThread;
     sdk(services().secondAds, "second ads SDK").initialize(
         _gameId, _testMode,

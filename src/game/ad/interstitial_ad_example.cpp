@@ -2,15 +2,10 @@
 
 #include "engine/registry.h"
 #include "game/ad/main_thread.h"
+#include "game/ad/second_network.h"
 #include "game/flags.h"
 
 namespace game {
-
-namespace {
-
-bool runsOnIOS(const platform::Services& services) { return services.device->platform() == platform::OsPlatform::IOS; }
-
-}  // namespace
 
 KELO_REGISTER(InterstitialAdExample) {
     KELO_FIELD(_androidAdUnitId);

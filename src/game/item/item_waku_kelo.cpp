@@ -51,12 +51,16 @@ void ItemWakuKelo::deselect(int slot) {
 void ItemWakuKelo::ITEM_CLOSE() {
     keloAudioManager::Instance().PlaySE(8);
     PanelItems->setLocalPosition({views::kItemStripClosedX, 0, 0});
-    for (int k = 1; k <= flag::kItems; ++k) flag::set(flag::selected(k), false);
+    clearSelection();
     hideAllFrames();
 }
 
 void ItemWakuKelo::start() {
     hideAllFrames();
+    clearSelection();
+}
+
+void ItemWakuKelo::clearSelection() {
     for (int k = 1; k <= flag::kItems; ++k) flag::set(flag::selected(k), false);
 }
 

@@ -40,6 +40,7 @@ private:
     void select(int slot);
     void deselect(int slot);
     void hideAllFrames();
+    void clearSelection();
 };
 
 }  // namespace game
