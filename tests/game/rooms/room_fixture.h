@@ -11,7 +11,7 @@
 
 namespace testing_support {
 
-// The shipped room scene, one frame in, with helpers that read what the
+// The test room, one frame in, with helpers that read what the
 // player would see: which view and close-up are on screen and what sounded.
 struct Room {
     static constexpr const char* kBoard = "Canvas/PanelRooms/View001/Hotspots/";
@@ -73,7 +73,7 @@ struct Room {
     void frame() { game.frame(); }
     void frames(int n) { game.frames(n); }
 
-    TestGame game;
+    TestGame game{KELO_TESTROOM_SCENES_DIR};
 };
 
 inline std::string roomAt(int view) { return "Canvas/PanelRooms " + std::to_string(-2500 * (view - 1)) + " 0 0"; }
