@@ -1,5 +1,6 @@
-# Where the program finds its scenes and assets: relative to its own folder,
-# in share/kelo beside bin/ once installed, or right beside it in the build tree.
+# What `cmake --install` puts under the prefix. The program finds its scenes
+# and assets relative to its own folder: in share/kelo beside bin/ once
+# installed, or right beside it in the build tree.
 
 include(GNUInstallDirs)
 set(KELO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/kelo)
@@ -8,3 +9,28 @@ target_compile_definitions(kelo_app_core PRIVATE KELO_DATA_FROM_PROGRAM="${data_
 # In the build tree build/kelo finds build/assets and build/scenes, a link to
 # the source's scenes, so that edits to them show at once.
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/scenes ${CMAKE_BINARY_DIR}/scenes SYMBOLIC)
+
+# The icon is drawn from its SVG source at the sizes desktops ask for most.
+find_program(KELO_RSVG_CONVERT rsvg-convert REQUIRED)
+set(icon_source ${CMAKE_CURRENT_LIST_DIR}/icon.svg)
+set(icons)
+foreach(size 48 128 256)
+  set(icon ${CMAKE_BINARY_DIR}/icons/${size}x${size}/kelo.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+    COMMAND ${KELO_RSVG_CONVERT} --width ${size} --height ${size} --output ${icon} ${icon_source}
+    DEPENDS ${icon_source}
+    COMMENT "Drawing the ${size} x ${size} icon"
+    VERBATIM)
+  list(APPEND icons ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(kelo_icons ALL DEPENDS ${icons})
+install(FILES ${icon_source} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME kelo.svg)
+
+install(TARGETS kelo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/scenes/ DESTINATION ${KELO_INSTALL_DATADIR}/scenes)
+# Whatever the build generated, pictures and sounds alike; not its stamp file.
+install(DIRECTORY ${KELO_ASSETS_DIR}/ DESTINATION ${KELO_INSTALL_DATADIR}/assets PATTERN .made EXCLUDE)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/kelo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
