@@ -1,5 +1,6 @@
-# What `cmake --install` puts under the prefix. The program finds its scenes
-# and assets relative to its own folder: in share/kelo beside bin/ once
+# What `cmake --install` puts under the prefix, and the Debian package that
+# CPack makes of it (scripts/package). The program finds its scenes and
+# assets relative to its own folder: in share/kelo beside bin/ once
 # installed, or right beside it in the build tree.
 
 include(GNUInstallDirs)
@@ -34,3 +35,22 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/scenes/ DESTINATION ${KELO_INSTALL_DATADIR
 # Whatever the build generated, pictures and sounds alike; not its stamp file.
 install(DIRECTORY ${KELO_ASSETS_DIR}/ DESTINATION ${KELO_INSTALL_DATADIR}/assets PATTERN .made EXCLUDE)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/kelo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kelo)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "room-escape puzzle game")
+set(CPACK_PACKAGE_DESCRIPTION "The player is shut in a set of rooms seen one picture at a time, takes
+items into a ten-slot inventory, uses and examines them and opens dial
+locks to find the way out.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Room Escape developers <kelo@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The libraries' packages (SDL2 and its image, mixer and ttf parts, SQLite,
+# fontconfig) come from dpkg-shlibdeps; the font the texts are drawn in, and
+# the opener of links and shared pictures, are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+include(CPack)
