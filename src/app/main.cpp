@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/session.h"
 #include "app/window_runner.h"
+#include "kelo_commit.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
         app::Options options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
         switch (options.mode) {
             case app::Mode::Help: std::cout << app::helpText(); return 0;
-            case app::Mode::Version: std::cout << "kelo " << KELO_VERSION << "\n"; return 0;
+            case app::Mode::Version: std::cout << "kelo " << KELO_VERSION << " (commit " << KELO_COMMIT << ")\n"; return 0;
             case app::Mode::Check: return check(options);
             case app::Mode::Headless: return app::runHeadless(options, std::cout);
             case app::Mode::Play: return app::runWindow(options);

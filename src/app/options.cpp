@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/game_files.h"
 #include "platform/device.h"
 
 namespace app {
@@ -93,7 +94,7 @@ F11 toggles full screen and F9 sends the game to the background and back.
 }
 
 std::filesystem::path assetsFolder(const Options& options) {
-    return options.assetsDir.empty() ? std::filesystem::path(KELO_ASSETS_DIR) : options.assetsDir;
+    return options.assetsDir.empty() ? findGameFolder("assets", "pictures and sounds", "--assets") : options.assetsDir;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/game_files.h"
 #include "platform/sqlite/sqlite_preferences.h"
 
 namespace app {
@@ -16,7 +17,7 @@ std::filesystem::path dataFolder(const Options& options) {
 }
 
 std::filesystem::path scenesFolder(const Options& options) {
-    return options.scenesDir.empty() ? std::filesystem::path(KELO_SCENES_DIR) : options.scenesDir;
+    return options.scenesDir.empty() ? findGameFolder("scenes", "scene files", "--scenes") : options.scenesDir;
 }
 
 std::unique_ptr<platform::Preferences> openPreferences(const std::filesystem::path& folder, platform::Log& log) {

@@ -11,7 +11,7 @@ namespace app {
 
 // Where the game keeps its files: --data-dir, or the user's data folder.
 std::filesystem::path dataFolder(const Options& options);
-// Where the scene files are: --scenes, or the content built into this program.
+// Where the scene files are: --scenes, or those installed with or built beside this program.
 std::filesystem::path scenesFolder(const Options& options);
 
 // The preferences store in the data folder; a broken one is set aside (logged).

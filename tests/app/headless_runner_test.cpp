@@ -1,32 +1,18 @@
 // The kelo program itself, run as a person or a tool would run it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;  // stdout and stderr together
-};
+using Result = testing_support::ProgramResult;
 
-Result kelo(const std::string& args) {
-    std::string command = std::string(KELO_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+Result kelo(const std::string& args) { return testing_support::runProgram(std::string(KELO_BINARY) + " " + args); }
 
 double timeOf(const std::string& trace, const std::string& event) {
     std::istringstream lines(trace);
