@@ -1,6 +1,6 @@
-// Writes a placeholder picture or sound for every asset path that the scene
-// files name, so that the game has something to show and play before the
-// real art exists.
+// Writes a placeholder sound for every sound that the scene files name, so
+// that the game has something to play before the real sounds exist. The
+// pictures are drawn by tools/art/.
 //   kelo_make_assets SCENES_DIR OUT_DIR
 #include <filesystem>
 #include <fstream>
@@ -8,7 +8,6 @@
 
 #include "placeholder_assets.h"
 #include "platform/files.h"
-#include "platform/sdl/screens.h"
 
 namespace fs = std::filesystem;
 
@@ -38,15 +37,14 @@ int main(int argc, char** argv) {
     }
     std::string made;
     for (const auto& [path, need] : list.needs()) {
+        if (need.kind == tools::AssetNeed::Kind::Picture) continue;
         if (!tools::isSafeAssetPath(path)) {
             std::cerr << "kelo_make_assets: skipping \"" << path << "\", which points outside the assets folder.\n";
             continue;
         }
         fs::path file = out / path;
         fs::create_directories(file.parent_path(), ec);
-        auto bytes = need.kind == tools::AssetNeed::Kind::Picture
-                         ? platform::sdl::encodePng(tools::placeholderPicture(need))
-                         : tools::placeholderSound(need);
+        auto bytes = tools::placeholderSound(need);
         if (ec || bytes.empty() || !platform::writeFileAtomically(file, bytes)) {
             std::cerr << "kelo_make_assets: " << file.string() << " cannot be written.\n";
             return 1;

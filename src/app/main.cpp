@@ -5,6 +5,7 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "app/shots.h"
 #include "app/window_runner.h"
 #include "kelo_commit.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
             case app::Mode::Help: std::cout << app::helpText(); return 0;
             case app::Mode::Version: std::cout << "kelo " << KELO_VERSION << " (commit " << KELO_COMMIT << ")\n"; return 0;
             case app::Mode::Check: return check(options);
+            case app::Mode::Shots: return app::runShots(options);
             case app::Mode::Headless: return app::runHeadless(options, std::cout);
             case app::Mode::Play: return app::runWindow(options);
         }

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/game_files.h"
@@ -18,6 +19,21 @@ double parseSeconds(const std::string& text) {
     return value;
 }
 
+// "78,82,...": flags of the store, 0 to 255.
+std::vector<int> parseFlags(const std::string& text) {
+    std::vector<int> flags;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = std::min(text.find(',', start), text.size());
+        int flag = -1;
+        auto r = std::from_chars(text.data() + start, text.data() + end, flag);
+        if (r.ec != std::errc() || r.ptr != text.data() + end || flag < 0 || flag > 255)
+            throw UsageError("--flags needs flag numbers 0 to 255 separated by commas, not \"" + text + "\".");
+        flags.push_back(flag);
+        start = end + 1;
+    }
+    return flags;
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -26,6 +42,11 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "check") {
         o.mode = Mode::Check;
         i = 1;
+    } else if (!args.empty() && args[0] == "shots") {
+        if (args.size() < 2 || args[1].starts_with("-")) throw UsageError("kelo shots needs the folder to write the pictures in.");
+        o.mode = Mode::Shots;
+        o.shotsDir = args[1];
+        i = 2;
     }
     auto value = [&](const std::string& flag) -> std::string {
         if (i + 1 >= args.size()) throw UsageError(flag + " needs a value.");
@@ -37,6 +58,9 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--version") o.mode = Mode::Version;
         else if (a == "--scenes") o.scenesDir = value(a);
         else if (o.mode == Mode::Check) throw UsageError("kelo check takes only --scenes DIR, not \"" + a + "\".");
+        else if (o.mode == Mode::Shots && a == "--flags") o.shotFlags = parseFlags(value(a));
+        else if (o.mode == Mode::Shots && a != "--assets" && a != "--lang")
+            throw UsageError("kelo shots takes only --flags N,N,..., --scenes DIR, --assets DIR and --lang CODE, not \"" + a + "\".");
         else if (a == "--headless") o.mode = Mode::Headless;
         else if (a == "--seconds") {
             o.seconds = parseSeconds(value(a));
@@ -87,6 +111,9 @@ std::string helpText() {
                              fail none|network|internal|invalid|no-fill; seed of the fill draw)
   --consent REGION           required (a consent form on first run) or not-required (default)
   kelo check [--scenes DIR]  load and validate every scene, report problems
+  kelo shots DIR [--flags N,N,...] [--scenes DIR] [--assets DIR] [--lang CODE]
+                             draw every view and close-up of the room, a new game with
+                             those flags set, and contact.png, all views on one sheet
   kelo --help, kelo --version
 In the window, --seconds and --script count real time; Esc is the back key,
 F11 toggles full screen and F9 sends the game to the background and back.

@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class Mode { Play, Headless, Check, Help, Version };
+enum class Mode { Play, Headless, Check, Shots, Help, Version };
 
 struct Options {
     Mode mode = Mode::Play;
@@ -25,6 +25,8 @@ struct Options {
     std::string platform = "desktop";
     bool platformGiven = false;        // otherwise the window asks SDL
     std::string startScene = "boot";   // the first scene; others for testing a scene directly
+    std::filesystem::path shotsDir;    // kelo shots: where the pictures go
+    std::vector<int> shotFlags;        // kelo shots: flags set on top of a new game
     // The simulated ad networks and consent form that stand in for the phone's.
     platform::sim::AdNetworkSettings ads;
     platform::sim::ConsentRegion consent = platform::sim::ConsentRegion::NotRequired;

@@ -1,0 +1,208 @@
+#include "app/shots.h"
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/session.h"
+#include "engine/world.h"
+#include "game/kelo_flag_manager.h"
+#include "game/views.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/font.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/screens.h"
+#include "platform/sdl/sdl_libraries.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kStoryClosed = 147, kHowToPlayClosed = 148;
+
+// The contact sheet: 15 x 14 thumbnails of the views, a number under each,
+// on a sheet of the canvas's shape drawn at twice its size.
+constexpr int kColumns = 15, kRows = 14, kSheetScale = 2;
+using platform::sdl::kCanvasHeight;
+using platform::sdl::kCanvasWidth;
+constexpr float kCellWidth = kCanvasWidth / kColumns, kCellHeight = kCanvasHeight / kRows;
+constexpr float kThumbWidth = kCellWidth - 8, kThumbHeight = kThumbWidth * 16 / 9, kLabelSize = 18;
+
+std::string threeDigits(int n) {
+    std::string s = std::to_string(n);
+    return std::string(3 - std::min<std::size_t>(3, s.size()), '0') + s;
+}
+
+// An area-averaged copy of a frame at a smaller size.
+platform::RgbImage shrink(const platform::RgbImage& from, int width, int height) {
+    platform::RgbImage to{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 3))};
+    for (int y = 0; y < height; ++y) {
+        int y0 = y * from.height / height, y1 = std::max(y0 + 1, (y + 1) * from.height / height);
+        for (int x = 0; x < width; ++x) {
+            int x0 = x * from.width / width, x1 = std::max(x0 + 1, (x + 1) * from.width / width);
+            unsigned sum[3] = {0, 0, 0}, count = 0;
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx, ++count)
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += from.pixels[static_cast<std::size_t>((sy * from.width + sx) * 3 + c)];
+            for (int c = 0; c < 3; ++c)
+                to.pixels[static_cast<std::size_t>((y * width + x) * 3 + c)] = static_cast<std::uint8_t>(sum[c] / count);
+        }
+    }
+    return to;
+}
+
+void paste(platform::RgbImage& sheet, const platform::RgbImage& thumb, int left, int top) {
+    for (int y = 0; y < thumb.height; ++y)
+        std::copy_n(thumb.pixels.begin() + y * thumb.width * 3, thumb.width * 3,
+                    sheet.pixels.begin() + ((top + y) * sheet.width + left) * 3);
+}
+
+// The number of a thumbnail as a text of one quad a digit, centred under it.
+platform::TextDraw label(int view, float centreX, float baseline) {
+    std::string digits = std::to_string(view);
+    float advance = kLabelSize * 0.6f, left = centreX - advance * static_cast<float>(digits.size()) / 2;
+    platform::TextDraw text;
+    text.fontSize = static_cast<int>(kLabelSize);
+    for (char c : digits) {
+        float top = baseline + kLabelSize, bottom = baseline - kLabelSize * 0.2f, right = left + advance;
+        for (auto [x, y] : {std::pair{left, top}, {right, top}, {right, bottom}, {left, bottom}})
+            text.vertices.push_back({x, y, 240, 232, 210, 255, static_cast<char32_t>(c)});
+        left = right;
+    }
+    return text;
+}
+
+class Shooter {
+public:
+    Shooter(const Options& options, platform::sdl::Font* font)
+        : scenes_(openScenes(options)),
+          canvas_(assetsFolder(options), font, platform_.log),
+          font_(font),
+          folder_(options.shotsDir) {
+        platform_.device.language = platform::languageFromLocale(options.lang.empty() ? "en" : options.lang);
+        platform::Services services = platform_.services();
+        services.screen = &canvas_;
+        services.renderer = &canvas_;
+        if (font) services.fonts = font;
+        world_.emplace(services, scenes_.get());
+    }
+
+    // The room in the asked state, settled for a few frames.
+    void openRoom(const std::vector<int>& flags) {
+        world_->loadScene("keloroom1");
+        auto* store = world_->findComponent<game::keloFlagManager>();
+        if (!store) throw std::runtime_error("the room scene has no flag store to set the flags in.");
+        store->flags[kStoryClosed] = store->flags[kHowToPlayClosed] = true;
+        for (int f : flags) store->flags[static_cast<std::size_t>(f)] = true;
+        for (int i = 0; i < 3; ++i) world_->frame(i == 0 ? 0 : kFrame);
+        rooms_ = strip("Canvas/PanelRooms");
+        items_ = strip("Canvas/PanelItems");
+        closedItems_ = items_->localPosition();
+    }
+
+    bool shootViews() {
+        sheet_ = {static_cast<int>(kCanvasWidth) * kSheetScale, static_cast<int>(kCanvasHeight) * kSheetScale, {}};
+        sheet_.pixels.assign(static_cast<std::size_t>(sheet_.width * sheet_.height * 3), 24);
+        for (int n = 1; n <= game::views::kViews; ++n) {
+            rooms_->setLocalPosition({game::views::viewX(n), 0, 0});
+            platform::RgbImage frame = shoot("view" + threeDigits(n) + ".png");
+            if (frame.pixels.empty()) return false;
+            int column = (n - 1) % kColumns, row = (n - 1) / kColumns;
+            paste(sheet_, shrink(frame, static_cast<int>(kThumbWidth) * kSheetScale, static_cast<int>(kThumbHeight) * kSheetScale),
+                  static_cast<int>((static_cast<float>(column) * kCellWidth + 4) * kSheetScale),
+                  static_cast<int>((static_cast<float>(row) * kCellHeight + 2) * kSheetScale));
+        }
+        return true;
+    }
+
+    bool shootCloseUps() {
+        for (int a = 1; a <= 10; ++a)
+            for (int b = 1; b <= game::views::kItemViewCounts[a - 1]; ++b) {
+                items_->setLocalPosition({game::views::itemViewX(a, b), 0, 0});
+                if (shoot("item" + std::to_string(a) + "_" + std::to_string(b) + ".png").pixels.empty()) return false;
+            }
+        items_->setLocalPosition(closedItems_);
+        return true;
+    }
+
+    // The sheet of thumbnails, with the numbers drawn over it by the game's own painter.
+    bool writeContactSheet() {
+        auto raw = folder_ / "contact.png";
+        if (!write(raw, sheet_)) return false;
+        platform::sdl::SoftwareCanvas sheetCanvas(folder_, font_, platform_.log, sheet_.width, sheet_.height);
+        platform::DisplayList list;
+        platform::ImageDraw thumbnails;
+        thumbnails.picture = raw.string();
+        thumbnails.width = kCanvasWidth;
+        thumbnails.height = kCanvasHeight;
+        list.items.push_back(thumbnails);
+        for (int n = 1; n <= game::views::kViews; ++n) {
+            int column = (n - 1) % kColumns, row = (n - 1) / kColumns;
+            float centreX = -kCanvasWidth / 2 + (static_cast<float>(column) + 0.5f) * kCellWidth;
+            float top = kCanvasHeight / 2 - static_cast<float>(row) * kCellHeight;
+            list.items.push_back(label(n, centreX, top - 2 - kThumbHeight - kLabelSize - 1));
+        }
+        sheetCanvas.draw(list);
+        return write(raw, sheetCanvas.capture());
+    }
+
+private:
+    engine::GameObject* strip(const char* path) {
+        engine::GameObject* o = world_->findPath(path);
+        if (!o) throw std::runtime_error(std::string("the room scene has no ") + path + ".");
+        return o;
+    }
+
+    platform::RgbImage shoot(const std::string& name) {
+        world_->frame(kFrame);
+        platform::RgbImage frame = canvas_.capture();
+        if (!write(folder_ / name, frame)) return {};
+        return frame;
+    }
+
+    bool write(const std::filesystem::path& file, const platform::RgbImage& image) {
+        if (canvas_.writeFile(file, canvas_.encodePng(image))) return true;
+        std::cerr << "kelo shots: " << file.string() << " cannot be written.\n";
+        return false;
+    }
+
+    platform::HeadlessPlatform platform_;
+    std::unique_ptr<engine::SceneLibrary> scenes_;
+    platform::sdl::SoftwareCanvas canvas_;
+    platform::sdl::Font* font_;
+    std::filesystem::path folder_;
+    std::optional<engine::World> world_;
+    engine::GameObject* rooms_ = nullptr;
+    engine::GameObject* items_ = nullptr;
+    engine::Vec3 closedItems_;
+    platform::RgbImage sheet_;
+};
+
+}  // namespace
+
+int runShots(const Options& options) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.shotsDir, ec);
+    if (ec) {
+        std::cerr << "kelo shots: the folder " << options.shotsDir.string() << " cannot be made: " << ec.message() << ".\n";
+        return 1;
+    }
+    platform::sdl::SdlLibraries libraries(0);
+    std::optional<platform::sdl::Font> font;
+    if (auto file = platform::sdl::findGameFont()) font.emplace(*file);
+    Shooter shooter(options, font ? &*font : nullptr);
+    try {
+        shooter.openRoom(options.shotFlags);
+    } catch (const std::exception& e) {
+        std::cerr << "kelo shots: " << e.what() << "\n";
+        return 1;
+    }
+    if (!shooter.shootViews() || !shooter.shootCloseUps() || !shooter.writeContactSheet()) return 1;
+    std::cout << "kelo shots: 210 views, 41 close-ups and contact.png written to " << options.shotsDir.string() << ".\n";
+    return 0;
+}
+
+}  // namespace app
