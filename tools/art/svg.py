@@ -153,8 +153,10 @@ class Svg:
 
     def text(self, x, y, s, size, fill=INK, weight="bold", family="DejaVu Serif", anchor="middle", opacity=None):
         s = s.replace("&", "&amp;").replace("<", "&lt;")
+        # centred on y: rsvg-convert ignores dominant-baseline, so the baseline goes down by the digits' half height
+        y = y + size * 0.36
         return self.add(f'<text {_attrs(dict(x=x, y=y, font_size=size, fill=fill, font_weight=weight, opacity=opacity))} '
-                        f'font-family="{family}" text-anchor="{anchor}" dominant-baseline="central">{s}</text>')
+                        f'font-family="{family}" text-anchor="{anchor}">{s}</text>')
 
     def group(self, transform):
         """Starts a group; end it with end()."""
