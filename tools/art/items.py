@@ -237,6 +237,8 @@ def icon_picture(n, layer):
         return s
     if n in (1, 2, 3, 4, 5, 9) and layer == 1:
         s.rect(Box(0, 0, 96, 96), "#efe2c4", stroke="none", rx=10)
+    if n in (5, 10):
+        b = Box(-4, 0, 76, 76)   # the spout and the crank reach beyond the box
     item_drawing(s, b, n, 1 if layer == 1 else 2)
     return s
 

@@ -130,7 +130,7 @@ def splash():
     s.add('<g transform="translate(0 -520) scale(0.42)">')
     house(s, Box(0, 40, 640, 760))
     s.end()
-    s.circle(0, -520, 250, "none", stroke="brass" and "#c9a040", sw=14)
+    s.circle(0, -520, 250, "none", stroke="#c9a040", sw=14)
     return s
 
 

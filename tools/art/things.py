@@ -23,15 +23,6 @@ def panel_lines(s, b, rows=1, cols=1, inset=0.12, fill="none"):
                    sw=2.5, rx=4, opacity=None)
 
 
-def padlock(s, x, y, size=40, fill="brass"):
-    s.path(f"M{x - size * 0.3},{y} v{-size * 0.35} a{size * 0.3},{size * 0.3} 0 0 1 {size * 0.6},0 v{size * 0.35}",
-           stroke=INK, sw=size * 0.16)
-    s.path(f"M{x - size * 0.3},{y} v{-size * 0.35} a{size * 0.3},{size * 0.3} 0 0 1 {size * 0.6},0 v{size * 0.35}",
-           stroke="#c9c9c9", sw=size * 0.07)
-    s.rect(Box(x, y + size * 0.25, size * 0.9, size * 0.6), fill, sw=2.5, rx=5)
-    s.circle(x, y + size * 0.22, size * 0.08, INK, stroke="none")
-
-
 def flame(s, x, y, size=30):
     """A candle flame with its halo; (x, y) is the wick."""
     s.glow(x, y - size * 0.6, size * 5, opacity=0.55)
@@ -410,7 +401,7 @@ def hatch(s, b, st=()):
         x0 = b.left + b.w * (0.1 + 0.8 * k / 5)
         x1 = b.left + b.w * k / 5
         s.line(x0, b.top, x1, b.bottom, stroke="#5e3c22", sw=3)
-    s.circle(b.x, b.y, b.h * 0.12, "none", stroke="iron" and "#44474d", sw=6)
+    s.circle(b.x, b.y, b.h * 0.12, "none", stroke="#44474d", sw=6)
 
 
 def fuse_board(s, b, st=()):
@@ -994,12 +985,6 @@ def lamp_desk(s, b, st=()):
         s.circle(hx, hy + b.h * 0.12, b.w * 0.1, "#fff8d0" if "lit" in st else "glass", sw=2.5)
 
 
-def stencil_shadow(s, b, text="385"):
-    """The numbers the lit candle's stencil casts on the wall."""
-    s.ellipse(b.x, b.y, b.w * 0.6, b.h * 0.7, "glow", stroke="none", opacity=0.5)
-    s.text(b.x, b.y, "  ".join(text), b.h * 0.7, fill="#3a2a1a", family="DejaVu Sans", opacity=0.75)
-
-
 def luminous_symbols(s, b):
     """The six symbols the lit desk lamp reveals (lock 2's answer)."""
     from locks import shape_symbol, LOCK2_ANSWER
@@ -1029,7 +1014,7 @@ def plant(s, b, st=()):
 
 def chandelier(s, b, st=()):
     s.line(b.x, b.top, b.x, b.y, sw=4)
-    s.path(f"M{b.left},{b.y} Q{b.x},{b.bottom} {b.right},{b.y}", stroke="brass" and "#a97a25", sw=8)
+    s.path(f"M{b.left},{b.y} Q{b.x},{b.bottom} {b.right},{b.y}", stroke="#a97a25", sw=8)
     for fx in (0, 0.5, 1):
         x = b.left + b.w * fx
         candle(s, Box(x, b.y - 24, 24, 50), {"lit"} if "lit" in st else ())

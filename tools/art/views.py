@@ -21,7 +21,7 @@ from items import item_drawing, key_half, music_box_drawing, torch_drawing, watc
 from locks import LOCK5_ANSWER, LOCK8_ANSWER, arrow, sky_symbol
 from svg import INK, Box, Svg, room_rect
 import things
-from things import THINGS, bulb, clock_face, flame, gear_shape
+from things import THINGS, bulb, clock_face, gear_shape
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "room"))
 import make_room  # noqa: E402
@@ -545,7 +545,8 @@ ART = {
     103: (("close", None), [T("secret_cabinet", (0, 0, 800, 1000), {"open"}), T("cradle", "cradle")]),
     110: (("close", None), [T("secret_cabinet", (0, 0, 800, 1000), {"open"}), T("cradle", "cradle")]),
     28: (("close", None), [T("watch_bench", (0, 0, 800, 700))]),
-    120: ("wall", [T("door", "door"), T("reading_chair", "armchair"), T("dancer", "stand"), T("rug", "rug")]),
+    177: ("wall", [T("table", "table"), T("chair", "chair"), T("calendar", "calendar"), T("glass_door", "glassdoor")]),
+    120: ("wall", [T("door", "door"), T("dais", (150, 70, 320, 220)), T("reading_chair", "armchair"), T("dancer", "stand"), T("rug", "rug")]),
     59: (("close", None), [T("dancer_box", (0, 0, 500, 800))]),
     127: (("close", None), [T("reading_chair", (0, 0, 700, 700))]),
     121: ("wall", [T("window_seat", "window"), T("portrait_small", "portraits"), T("bookstand", "bookstand")]),
@@ -562,7 +563,7 @@ ART = {
 # hotspot name stands for, and the subject of each closer look.
 BY_SPOT = {
     "table": "nightstand", "pillow": "pillow", "under": "under_dark", "mirror": "mirror", "wardrobe": "wardrobe",
-    "door": "door", "window": "barred_window", "picture": "painting", "diary": "diary", "tap": "bathtub",
+    "door": "door", "window": "barred_window", "picture": "painting", "diary": "diary", "tap": "tap",
     "drain": "sink", "cabinet": "medicine_shut", "oven": "range", "spices": "spice_rack", "sink": "sink",
     "cupboard": "cupboard", "chair": "chair", "calendar": "calendar", "glassdoor": "glass_door",
     "telescope": "telescope", "trunk": "trunk", "horse": "rocking_horse", "hatch": "hatch", "cuckoo": "cuckoo",
@@ -573,7 +574,7 @@ BY_SPOT = {
 }
 WALL_EXTRAS = {154: [T("bed", (-100, -230, 560, 400))], 166: [T("bathtub", (0, -250, 700, 300))],
                167: [T("sink", (0, -250, 300, 300)), T("mirror", (0, 250, 300, 380))],
-               174: [T("range", (0, -200, 380, 380))], 177: [T("table", (0, -250, 480, 280))]}
+               174: [T("range", (0, -200, 380, 380))]}
 SUBJECTS = {
     158: "nightstand", 159: "pillow", 160: "under_bed", 161: "mirror", 162: "wardrobe_inside", 163: "barred_window",
     164: "painting", 165: "diary_sketch", 170: "tap", 171: "mirror_fog", 172: "medicine", 173: "drain", 178: "range",
@@ -730,12 +731,8 @@ def _lever_plate(s, b, st=()):
 
 def _lever_arm(s, b, st=()):
     up = "up" in st
-    px, py = b.x, b.y + (b.h * 0.3 if up else -b.h * 0.3)
     tip = (b.x, b.top + b.h * 0.1) if up else (b.x, b.bottom - b.h * 0.1)
-    if up:
-        px, py = b.x, b.bottom - b.h * 0.1
-    else:
-        px, py = b.x, b.top + b.h * 0.1
+    px, py = (b.x, b.bottom - b.h * 0.1) if up else (b.x, b.top + b.h * 0.1)
     s.line(px, py, tip[0], tip[1], sw=26)
     s.line(px, py, tip[0], tip[1], stroke="#9aa4ae", sw=14)
     s.circle(tip[0], tip[1], b.w * 0.15, "red", sw=4)
@@ -898,7 +895,7 @@ def _rope(s, b, st=()):
 def _pliers(s, b, st=()):
     s.line(*b.at(0.1, 0.4), *b.at(0.9, 0.55), sw=16)
     s.line(*b.at(0.1, 0.6), *b.at(0.9, 0.45), sw=16)
-    s.line(*b.at(0.5, 0.4), *b.at(0.9, 0.55), stroke="#fabric" if False else "#a6443a", sw=8)
+    s.line(*b.at(0.5, 0.4), *b.at(0.9, 0.55), stroke="#a6443a", sw=8)
     s.circle(*b.at(0.45, 0.5), 12, "steel", sw=3)
 
 
@@ -907,9 +904,17 @@ def _labels(s, b, st=()):
         p = b.sub(0.14 + 0.24 * k, 0.5, 0.2, 0.6)
         s.rect(p, "paper", sw=3)
         if k % 2:
-            gear_shape(s, p.x, p.y, p.w * 0.3, 8, fill="none" if False else "#d8c8a0", sw=2)
+            gear_shape(s, p.x, p.y, p.w * 0.3, 8, fill="#d8c8a0", sw=2)
         else:
             s.path(f"M{p.left + 10},{p.y} q10,-20 20,0 t20,0 t20,0 t20,0", stroke=INK, sw=3)
+
+
+def _dais(s, b, st=()):
+    """A carpeted step up to the reading nook."""
+    s.rect(b, "wood", sw=4)
+    s.rect(b.sub(0.5, 0.1, 1.04, 0.14), "fabric", sw=3, rx=6)
+    for k in range(1, 3):
+        s.line(b.left, b.top + b.h * k / 3, b.right, b.top + b.h * k / 3, stroke="#5e3c22", sw=3)
 
 
 def _door_side(s, b, st=()):
@@ -1022,7 +1027,6 @@ def _cupboard_open(s, b, st=()):
 def _round_window(s, b, st=()):
     s.circle(b.x, b.y, min(b.w, b.h) * 0.48, "darkwood", sw=4)
     s.circle(b.x, b.y, min(b.w, b.h) * 0.4, "night", sw=3)
-    things.stars if False else None
     for k in range(14):
         s.circle(b.x + ((k * 37) % 60 - 30) * b.w / 150, b.y + ((k * 53) % 60 - 30) * b.h / 150, 3, "#fff8d0",
                  stroke="none")
@@ -1047,10 +1051,6 @@ def _diary_sketch(s, b, st=()):
     things.diary(s, b)
 
 
-def _table_glass(s, b, st=()):
-    things.table(s, b)
-
-
 def _medicine(s, b, st=()):
     things.medicine_cabinet(s, b)
 
@@ -1071,7 +1071,7 @@ THINGS.update({
     "bench_tools": _bench_tools, "gear_shelf": _gear_shelf, "automaton_chest": _automaton_chest,
     "automaton_face": _automaton_face, "hands": _hands, "safe_open": _safe_open, "hook_low": _hook_low,
     "rope": _rope, "pliers": _pliers, "labels": _labels, "door_side": _door_side, "ladder_up": _ladder_up,
-    "library_door": _library_door, "reading_lamp": _reading_lamp, "dancer": _dancer,
+    "library_door": _library_door, "dais": _dais, "reading_lamp": _reading_lamp, "dancer": _dancer,
     "portrait_small": _portrait_small, "pillow": _pillow, "medicine_shut": _medicine_shut, "chair": _chair,
     "glass_door": _glass_door, "garden_bench": _garden_bench, "sundial_face": _sundial_face,
     "broken_case": _broken_case, "eyes": _eyes, "tap": _tap, "mirror_fog": _mirror_fog, "drain": _drain,
@@ -1419,7 +1419,7 @@ def starts_shown(k):
     return k not in make_room.SHOWN_BY_CHECKS
 
 
-def overlay_pictures(place, model, prefix):
+def overlay_pictures(place, model):
     """The Kesi and panel pictures that lie on a view or close-up."""
     for o in place.kesi:
         if starts_shown(o.number):
@@ -1450,5 +1450,5 @@ def room_pictures(model):
     for n in range(1, room_model.VIEWS + 1):
         yield f"pictures/view{n:03d}.png", draw_place(model.views[n], model, base_keep)
     for place in list(model.views.values()) + list(model.close_ups.values()):
-        for name, s, _rect in overlay_pictures(place, model, ""):
+        for name, s, _rect in overlay_pictures(place, model):
             yield name, s
