@@ -36,7 +36,9 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") o.mode = Mode::Help;
         else if (a == "--version") o.mode = Mode::Version;
         else if (a == "--scenes") o.scenesDir = value(a);
-        else if (o.mode == Mode::Check) throw UsageError("kelo check takes only --scenes DIR, not \"" + a + "\".");
+        else if (a == "--assets") o.assetsDir = value(a);
+        else if (o.mode == Mode::Check)
+            throw UsageError("kelo check takes only --scenes DIR and --assets DIR, not \"" + a + "\".");
         else if (a == "--headless") o.mode = Mode::Headless;
         else if (a == "--seconds") {
             o.seconds = parseSeconds(value(a));
@@ -46,7 +48,6 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--data-dir") o.dataDir = value(a);
         else if (a == "--lang") o.lang = value(a);
         else if (a == "--scene") o.startScene = value(a);
-        else if (a == "--assets") o.assetsDir = value(a);
         else if (a == "--platform") {
             o.platform = value(a);
             o.platformGiven = true;
@@ -86,7 +87,8 @@ std::string helpText() {
                              (fill 0..1, default 1; latency in seconds, default 0.5;
                              fail none|network|internal|invalid|no-fill; seed of the fill draw)
   --consent REGION           required (a consent form on first run) or not-required (default)
-  kelo check [--scenes DIR]  load and validate every scene, report problems
+  kelo check [--scenes DIR] [--assets DIR]
+                             load and validate every scene and what it names, report problems
   kelo --help, kelo --version
 In the window, --seconds and --script count real time; Esc is the back key,
 F11 toggles full screen and F9 sends the game to the background and back.
