@@ -310,10 +310,10 @@ const Effect kEffects[] = {
      }},
 };
 
-// Normalised to the effect's peak, its silent end cut off and its last
-// milliseconds faded, so that no effect ends in a click.
+// Rid of any steady offset, normalised to the effect's peak, its silent end
+// cut off and its last milliseconds faded, so that no effect ends in a click.
 Samples finished(Samples x, double peak) {
-    x = normalise(std::move(x), peak);
+    x = normalise(highpass(std::move(x), 25), peak);
     std::size_t end = x.size();
     while (end > 0 && std::abs(x[end - 1]) < 3e-4f) --end;
     x.resize(end);

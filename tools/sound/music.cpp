@@ -249,13 +249,16 @@ Channels render(const Piece& piece) {
             wetLeft[i] = roomLeft.step(in);
             wetRight[i] = roomRight.step(in);
         }
-    float loudest = 0;
+    // Every piece as loud as the others on average (-16 dBFS), short of clipping.
+    double loudest = 0, energy = 0;
     for (std::size_t i = 0; i < length; ++i) {
         left[i] += static_cast<float>(piece.reverb) * wetLeft[i];
         right[i] += static_cast<float>(piece.reverb) * wetRight[i];
-        loudest = std::max({loudest, std::abs(left[i]), std::abs(right[i])});
+        loudest = std::max({loudest, std::abs(static_cast<double>(left[i])), std::abs(static_cast<double>(right[i]))});
+        energy += left[i] * left[i] + right[i] * right[i];
     }
-    return {gain(std::move(left), 0.8 / loudest), gain(std::move(right), 0.8 / loudest)};
+    double level = std::min(0.95 / loudest, 0.158 / std::sqrt(energy / (2.0 * static_cast<double>(length))));
+    return {gain(std::move(left), level), gain(std::move(right), level)};
 }
 
 const std::vector<Piece>& pieces() {

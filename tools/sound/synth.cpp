@@ -108,6 +108,10 @@ Samples struck(std::initializer_list<Mode> modes) {
 Samples pluck(double freq, double seconds, double damping, std::uint32_t seed) {
     auto period = static_cast<std::size_t>(std::max(2.0, std::round(kRate / freq)));
     Samples line = lowpass(noise(timeOf(period), seed), 2.5 * freq + 1500);
+    // The string passes a steady offset on for ever: start it with none.
+    double mean = 0;
+    for (float s : line) mean += s;
+    for (float& s : line) s -= static_cast<float>(mean / static_cast<double>(period));
     Samples out(frames(seconds));
     double loss = 0.5 * (1 - 0.02 * damping);
     for (std::size_t i = 0; i < out.size(); ++i) {
