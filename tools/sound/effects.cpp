@@ -2,6 +2,7 @@
 // table. Number n is written to sounds/seNN.wav, the clip that the scenes
 // give keloAudioManager at index n. The world is an old house: wood, brass,
 // clockwork, paper, a match, water.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

@@ -7,6 +7,7 @@
 // A score is notes separated by spaces, bars by "|": "a4" (a note, one
 // beat), "f#5:1.5" (one and a half beats), "d3+f3+a3:4" (a chord), "r:2" (a
 // rest). Every bar must hold exactly its beats.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -27,7 +28,8 @@ constexpr double kTau = 2 * std::numbers::pi;
 
 using Instrument = Samples (*)(double hz, double seconds, double velocity);
 
-// Shapes a held note: a rise, the note's own fall while held, a release.
+// Shapes a held note: a rise, full while the key is down (the note keeps its
+// own fall), then a release.
 Samples held(Samples x, double attack, double seconds, double release) {
     return envelope(std::move(x), {{0, 0}, {attack, 1}, {std::max(attack, seconds), 1}, {seconds + release, 0}});
 }
