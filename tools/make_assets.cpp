@@ -1,6 +1,6 @@
-// Writes a placeholder picture or sound for every asset path that the scene
-// files name, so that the game has something to show and play before the
-// real art exists.
+// Writes a placeholder picture for every picture that the scene files name,
+// so that the game has something to show before the real art exists. The
+// sounds are made by kelo_make_sounds.
 //   kelo_make_assets SCENES_DIR OUT_DIR
 #include <filesystem>
 #include <fstream>
@@ -19,34 +19,22 @@ int main(int argc, char** argv) {
     }
     fs::path scenes = argv[1], out = argv[2];
     tools::AssetList list;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(scenes, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (it->path().extension() != ".json") continue;
-        std::ifstream in(it->path());
-        nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
-        if (scene.is_discarded()) {
-            std::cerr << "kelo_make_assets: " << it->path().string() << " is not valid JSON.\n";
-            return 1;
-        }
-        tools::collectAssets(scene, list);
-    }
-    if (ec) {
-        std::cerr << "kelo_make_assets: the scene folder " << scenes.string() << " cannot be read: " << ec.message()
-                  << ".\n";
+    std::string problem;
+    if (!tools::collectSceneFolder(scenes, list, problem)) {
+        std::cerr << "kelo_make_assets: " << problem << "\n";
         return 1;
     }
     std::string made;
+    std::error_code ec;
     for (const auto& [path, need] : list.needs()) {
+        if (need.kind != tools::AssetNeed::Kind::Picture) continue;  // the sounds have recipes of their own
         if (!tools::isSafeAssetPath(path)) {
             std::cerr << "kelo_make_assets: skipping \"" << path << "\", which points outside the assets folder.\n";
             continue;
         }
         fs::path file = out / path;
         fs::create_directories(file.parent_path(), ec);
-        auto bytes = need.kind == tools::AssetNeed::Kind::Picture
-                         ? platform::sdl::encodePng(tools::placeholderPicture(need))
-                         : tools::placeholderSound(need);
+        auto bytes = platform::sdl::encodePng(tools::placeholderPicture(need));
         if (ec || bytes.empty() || !platform::writeFileAtomically(file, bytes)) {
             std::cerr << "kelo_make_assets: " << file.string() << " cannot be written.\n";
             return 1;
