@@ -158,13 +158,12 @@ const Effect kEffects[] = {
      [] {
          return room(mix({{0, 1, drop(900)}, {0.27, 0.7, drop(1250)}, {0.5, 0.85, drop(780)}}), 0.35, 0.6, 0.5);
      }},
-    {7, "a room door opened: the handle clicks and the door creaks on its hinges", 0.8,
+    {7, "a match struck: a rough scratch, the flare of the flame and a crackle", 0.75,
      [] {
-         return room(
-             mix({{0, 0.3, tick(1700, 0.04, 71)},
-                  {0, 0.3, knock(420, 0.06, 72)},
-                  {0.12, 1, envelope(creak(0.75, 90, 260, 650, 73), {{0, 0}, {0.1, 1}, {0.55, 0.8}, {0.75, 0}})}}),
-             0.2, 0.5, 0.3);
+         Samples scratch = envelope(highpass(rub(0.09, 4200, 120, 281), 2000), {{0, 0}, {0.01, 1}, {0.09, 0}});
+         Samples flare = envelope(lowpass(noise(0.7, 282), 900), {{0, 0}, {0.14, 1}, {0.3, 0.35}, {0.7, 0}});
+         return mix(
+             {{0, 1, scratch}, {0.06, 0.9, flare}, {0.08, 0.5, envelope(crackle(0.6, 14, 283), {{0, 1}, {0.6, 0}})}});
      }},
     {8, "an interface tap: a short soft wooden tock", 0.45,
      [] {
@@ -219,35 +218,35 @@ const Effect kEffects[] = {
                      {0, 0.8, tick(1500, 0.06, 162)},
                      {0.05, 0.35, envelope(hum(0.8, 163), {{0, 0}, {0.15, 1}, {0.5, 0.7}, {0.8, 0}})}});
      }},
-    {17, "clockwork gears turn: a run of ratchet ticks over a low whirr", 0.65,
+    {17, "the signal lamp switched on: a crisp snap", 0.6,
      [] {
-         Samples teeth = resonate(pulses(0.8, 19, 14, 0.03, 171), {{3100, 25, 1}, {4600, 25, 0.6}, {1700, 12, 0.5}});
-         Samples whirr = modulate(bandpass(noise(0.8, 172), 420, 2), sine(16, 0.8), 0.6);
-         return envelope(mix({{0, 1, teeth}, {0, 0.5, whirr}}), {{0, 0}, {0.05, 1}, {0.6, 0.9}, {0.8, 0}});
+         return mix({{0, 0.3, tick(3500, 0.012, 251)},
+                     {0.012, 1, tick(2200, 0.03, 252)},
+                     {0.012, 0.6, knock(900, 0.03, 253)}});
      }},
-    {18, "a heavy safe door swings open: the bolt thunks, the hinge groans", 0.85,
+    {18, "the clock-shaped box: tick, tock, tick, tock in its wooden case", 0.6,
+     [] {
+         auto tickTock = [](double at, double hz, std::uint32_t seed) {
+             return Layer{at, 1, mix({{0, 1, tick(hz, 0.04, seed)}, {0, 0.9, knock(520, 0.05, seed + 1)}})};
+         };
+         return room(mix({tickTock(0, 3000, 261), tickTock(0.33, 2200, 263), tickTock(0.66, 3000, 265),
+                          tickTock(0.99, 2200, 267)}),
+                     0.2, 0.3, 0.2);
+     }},
+    {19, "the wardrobe opened: the handle clicks and the door creaks on its hinges", 0.8,
      [] {
          return room(
-             mix({{0, 1, knock(95, 0.25, 181)},
-                  {0, 0.6, tick(900, 0.08, 182)},
-                  {0.15, 0.9, envelope(creak(0.7, 45, 80, 260, 183), {{0, 0}, {0.1, 1}, {0.5, 0.8}, {0.7, 0}})}}),
-             0.25, 0.6, 0.4);
+             mix({{0, 0.3, tick(1700, 0.04, 71)},
+                  {0, 0.3, knock(420, 0.06, 72)},
+                  {0.12, 1, envelope(creak(0.75, 90, 260, 650, 73), {{0, 0}, {0.1, 1}, {0.55, 0.8}, {0.75, 0}})}}),
+             0.2, 0.5, 0.3);
      }},
-    {19, "a curtain drawn aside: a swish of cloth and its rings on the rod", 0.6,
+    {20, "a sideboard drawer pulled: a slide and a soft thump", 0.6,
      [] {
-         return mix({{0, 1, whoosh(0.5, 700, 2600, 191)},
-                     {0.05, 0.3, tick(3600, 0.03, 192)},
-                     {0.16, 0.25, tick(4100, 0.03, 193)},
-                     {0.28, 0.2, tick(3300, 0.03, 194)}});
+         return mix({{0, 0.7, envelope(rub(0.26, 2400, 20, 221), {{0, 0}, {0.05, 1}, {0.26, 0.2}})},
+                     {0.27, 1, lowpass(knock(200, 0.08, 222), 1200)}});
      }},
-    {20, "a floor hatch lifted: a long creak of boards, a thud as it falls open", 0.85,
-     [] {
-         return room(mix({{0, 0.9, envelope(creak(0.6, 70, 40, 480, 201), {{0, 0}, {0.1, 1}, {0.6, 0.5}})},
-                          {0.62, 1, knock(110, 0.3, 202)},
-                          {0.62, 0.5, decay(lowpass(noise(0.2, 203), 300), 0.15)}}),
-                     0.25, 0.6, 0.4);
-     }},
-    {21, "a stone panel slides aside: a gritty grinding scrape", 0.75,
+    {21, "the front door's heavy brass plate: a gritty grinding scrape", 0.75,
      [] {
          Samples grit = resonate(pulses(0.7, 140, 110, 0.9, 211), {{600, 4, 1}, {1400, 4, 0.6}});
          return room(mix({{0, 0.8, envelope(rub(0.7, 500, 12, 212), {{0, 0}, {0.1, 1}, {0.55, 0.9}, {0.7, 0}})},
@@ -255,10 +254,12 @@ const Effect kEffects[] = {
                           {0.68, 0.9, knock(140, 0.15, 213)}}),
                      0.2, 0.5, 0.3);
      }},
-    {22, "a book drawn from a shelf: a papery slide and a soft thump", 0.6,
+    {22, "the armchair's cushions searched: a swish of cloth", 0.6,
      [] {
-         return mix({{0, 0.7, envelope(rub(0.26, 2400, 20, 221), {{0, 0}, {0.05, 1}, {0.26, 0.2}})},
-                     {0.27, 1, lowpass(knock(200, 0.08, 222), 1200)}});
+         return mix({{0, 1, whoosh(0.5, 700, 2600, 191)},
+                     {0.05, 0.3, tick(3600, 0.03, 192)},
+                     {0.16, 0.25, tick(4100, 0.03, 193)},
+                     {0.28, 0.2, tick(3300, 0.03, 194)}});
      }},
     {23, "a spring latch snaps and a small lid flips up", 0.7,
      [] {
@@ -273,20 +274,20 @@ const Effect kEffects[] = {
                      {0, 0.6, lowpass(knock(170, 0.18, 242), 900)},
                      {0.09, 0.6, tick(2000, 0.03, 243)}});
      }},
-    {25, "a light switch flicked: a crisp plastic snap", 0.6,
+    {25, "a lever pulled down: a bolt thunks back, a hinge groans", 0.85,
      [] {
-         return mix({{0, 0.3, tick(3500, 0.012, 251)},
-                     {0.012, 1, tick(2200, 0.03, 252)},
-                     {0.012, 0.6, knock(900, 0.03, 253)}});
+         return room(
+             mix({{0, 1, knock(95, 0.25, 181)},
+                  {0, 0.6, tick(900, 0.08, 182)},
+                  {0.15, 0.9, envelope(creak(0.7, 45, 80, 260, 183), {{0, 0}, {0.1, 1}, {0.5, 0.8}, {0.7, 0}})}}),
+             0.25, 0.6, 0.4);
      }},
-    {26, "a wall clock going: tick, tock, tick, tock in its wooden case", 0.6,
+    {26, "the cellar stairs lit: a long creak of the old boards, a thud", 0.85,
      [] {
-         auto tickTock = [](double at, double hz, std::uint32_t seed) {
-             return Layer{at, 1, mix({{0, 1, tick(hz, 0.04, seed)}, {0, 0.9, knock(520, 0.05, seed + 1)}})};
-         };
-         return room(mix({tickTock(0, 3000, 261), tickTock(0.33, 2200, 263), tickTock(0.66, 3000, 265),
-                          tickTock(0.99, 2200, 267)}),
-                     0.2, 0.3, 0.2);
+         return room(mix({{0, 0.9, envelope(creak(0.6, 70, 40, 480, 201), {{0, 0}, {0.1, 1}, {0.6, 0.5}})},
+                          {0.62, 1, knock(110, 0.3, 202)},
+                          {0.62, 0.5, decay(lowpass(noise(0.2, 203), 300), 0.15)}}),
+                     0.25, 0.6, 0.4);
      }},
     {27, "the game is won: the front door's lock turns, it swings open, a bright fanfare", 0.9,
      [] {
@@ -302,12 +303,11 @@ const Effect kEffects[] = {
                   {1.4, 0.8, glass(1047, 1.6)}}),
              0.25, 0.6, 0.5);
      }},
-    {28, "a match struck: a rough scratch, the flare of the flame and a crackle", 0.75,
+    {28, "a crank turned: a run of ratchet ticks over a low whirr", 0.65,
      [] {
-         Samples scratch = envelope(highpass(rub(0.09, 4200, 120, 281), 2000), {{0, 0}, {0.01, 1}, {0.09, 0}});
-         Samples flare = envelope(lowpass(noise(0.7, 282), 900), {{0, 0}, {0.14, 1}, {0.3, 0.35}, {0.7, 0}});
-         return mix(
-             {{0, 1, scratch}, {0.06, 0.9, flare}, {0.08, 0.5, envelope(crackle(0.6, 14, 283), {{0, 1}, {0.6, 0}})}});
+         Samples teeth = resonate(pulses(0.8, 19, 14, 0.03, 171), {{3100, 25, 1}, {4600, 25, 0.6}, {1700, 12, 0.5}});
+         Samples whirr = modulate(bandpass(noise(0.8, 172), 420, 2), sine(16, 0.8), 0.6);
+         return envelope(mix({{0, 1, teeth}, {0, 0.5, whirr}}), {{0, 0}, {0.05, 1}, {0.6, 0.9}, {0.8, 0}});
      }},
 };
 
