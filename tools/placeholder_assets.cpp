@@ -5,7 +5,10 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
+
+#include "sound/wav_file.h"
 
 namespace tools {
 
@@ -166,36 +169,7 @@ std::uint32_t hashOf(std::string_view text) {
 
 constexpr int kRate = 22050;
 
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-std::vector<std::uint8_t> wav(const std::vector<float>& samples) {
-    std::vector<std::uint8_t> out;
-    auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    for (char c : std::string_view("RIFF")) out.push_back(static_cast<std::uint8_t>(c));
-    put32(out, 36 + dataBytes);
-    for (char c : std::string_view("WAVEfmt ")) out.push_back(static_cast<std::uint8_t>(c));
-    put32(out, 16);
-    put16(out, 1);  // PCM
-    put16(out, 1);  // mono
-    put32(out, kRate);
-    put32(out, kRate * 2);
-    put16(out, 2);
-    put16(out, 16);
-    for (char c : std::string_view("data")) out.push_back(static_cast<std::uint8_t>(c));
-    put32(out, dataBytes);
-    for (float s : samples) {
-        auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-        put16(out, static_cast<std::uint16_t>(v));
-    }
-    return out;
-}
+std::vector<std::uint8_t> wav(const std::vector<float>& samples) { return sound::wavFile({samples}, kRate); }
 
 // The number in a name ("se07.wav" is 7), or its hash: effects of a table get
 // neighbouring but different pitches.
@@ -228,6 +202,24 @@ void AssetList::add(AssetNeed need) {
 }
 
 void collectAssets(const nlohmann::json& scene, AssetList& out) { walk(scene, {}, "", out); }
+
+bool collectSceneFolder(const std::filesystem::path& scenes, AssetList& out, std::string& problem) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(scenes, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        std::ifstream in(it->path());
+        json scene = json::parse(in, nullptr, false);
+        if (scene.is_discarded()) {
+            problem = it->path().string() + " is not valid JSON.";
+            return false;
+        }
+        collectAssets(scene, out);
+    }
+    if (ec) problem = "the scene folder " + scenes.string() + " cannot be read: " + ec.message() + ".";
+    return !ec;
+}
 
 bool isSafeAssetPath(std::string_view path) {
     std::filesystem::path p(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ private:
 // (music when it is a MusicPlayer's), and any other string that ends in
 // .png, .wav or .ogg.
 void collectAssets(const nlohmann::json& scene, AssetList& out);
+// Adds what every .json file under a folder names. False, with a sentence in
+// `problem`, when the folder cannot be read or a file is not JSON.
+bool collectSceneFolder(const std::filesystem::path& scenes, AssetList& out, std::string& problem);
 
 // An asset path that stays inside the assets folder: relative, no "..".
 bool isSafeAssetPath(std::string_view path);
@@ -45,7 +49,8 @@ bool isSafeAssetPath(std::string_view path);
 // enough that the scene's colour tints it.
 platform::RgbImage placeholderPicture(const AssetNeed& need);
 // A 16-bit mono WAV file: a short beep of a pitch of its own for an effect,
-// a quiet seamless loop for music.
+// a quiet seamless loop for music. The game's own sounds come from their
+// recipes (tools/sound/); these are for test fixtures.
 std::vector<std::uint8_t> placeholderSound(const AssetNeed& need);
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "app/shots.h"
 #include "app/window_runner.h"
+#include "game/content/content_check.h"
 #include "kelo_commit.h"
 
 namespace {
@@ -19,6 +20,8 @@ int check(const app::Options& options) {
         return 1;
     }
     auto problems = library.checkAll();
+    auto content = game::checkContent(library, app::assetsFolder(options));
+    problems.insert(problems.end(), content.begin(), content.end());
     for (const auto& p : problems) std::cout << p.text() << "\n";
     std::cout << names.size() << " scenes checked, " << problems.size() << " problems.\n";
     return problems.empty() ? 0 : 1;

@@ -57,9 +57,11 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") o.mode = Mode::Help;
         else if (a == "--version") o.mode = Mode::Version;
         else if (a == "--scenes") o.scenesDir = value(a);
-        else if (o.mode == Mode::Check) throw UsageError("kelo check takes only --scenes DIR, not \"" + a + "\".");
+        else if (a == "--assets") o.assetsDir = value(a);
+        else if (o.mode == Mode::Check)
+            throw UsageError("kelo check takes only --scenes DIR and --assets DIR, not \"" + a + "\".");
         else if (o.mode == Mode::Shots && a == "--flags") o.shotFlags = parseFlags(value(a));
-        else if (o.mode == Mode::Shots && a != "--assets" && a != "--lang")
+        else if (o.mode == Mode::Shots && a != "--lang")
             throw UsageError("kelo shots takes only --flags N,N,..., --scenes DIR, --assets DIR and --lang CODE, not \"" + a + "\".");
         else if (a == "--headless") o.mode = Mode::Headless;
         else if (a == "--seconds") {
@@ -70,7 +72,6 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--data-dir") o.dataDir = value(a);
         else if (a == "--lang") o.lang = value(a);
         else if (a == "--scene") o.startScene = value(a);
-        else if (a == "--assets") o.assetsDir = value(a);
         else if (a == "--platform") {
             o.platform = value(a);
             o.platformGiven = true;
@@ -110,7 +111,8 @@ std::string helpText() {
                              (fill 0..1, default 1; latency in seconds, default 0.5;
                              fail none|network|internal|invalid|no-fill; seed of the fill draw)
   --consent REGION           required (a consent form on first run) or not-required (default)
-  kelo check [--scenes DIR]  load and validate every scene, report problems
+  kelo check [--scenes DIR] [--assets DIR]
+                             load and validate every scene and what it names, report problems
   kelo shots DIR [--flags N,N,...] [--scenes DIR] [--assets DIR] [--lang CODE]
                              draw every view and close-up of the room, a new game with
                              those flags set, and contact.png, all views on one sheet

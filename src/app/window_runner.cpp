@@ -175,7 +175,7 @@ int runWindow(const Options& options) {
     int width = 0, height = 0;
     windowSize(width, height);
     SdlWindow sdl;
-    sdl.window = SDL_CreateWindow("Room Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    sdl.window = SDL_CreateWindow("The Clockmaker's House", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE);
     if (!sdl.window) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError() + ".");
     sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -21,7 +21,16 @@ struct FieldInfo {
     std::string name;
     // Reads the scene file's value into the component; problems go to the context.
     std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
+    // For a reference the scene must fill: whether the component's reference
+    // is unset (so a content check can ask for each of them). Empty for
+    // other fields and for optional references.
+    std::function<bool(const Component&)> unsetReference;
 };
+
+template <class F>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
 
 // What the engine knows of a component type: how to make one, which public
 // fields a scene file may set, which operations bindings and delayed calls reach.
@@ -64,10 +73,13 @@ public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class F>
-    TypeBuilder& field(const char* name, F C::*member) {
-        info_.fields.push_back({name, [member](Component& c, const nlohmann::json& v, FieldContext& ctx) {
-                                    FieldCodec<F>::read(v, static_cast<C&>(c).*member, ctx);
-                                }});
+    TypeBuilder& field(const char* name, F C::*member, bool optional = false) {
+        FieldInfo field{name, [member](Component& c, const nlohmann::json& v, FieldContext& ctx) {
+                            FieldCodec<F>::read(v, static_cast<C&>(c).*member, ctx);
+                        }, nullptr};
+        if constexpr (IsRef<F>::value)
+            if (!optional) field.unsetReference = [member](const Component& c) { return !(static_cast<const C&>(c).*member); };
+        info_.fields.push_back(std::move(field));
         return *this;
     }
     TypeBuilder& op(const char* name, void (C::*fn)(), bool bindable = true) {
@@ -118,5 +130,7 @@ bool Registry::add(const char* name) {
 
 // Inside a KELO_REGISTER body: the name is the member's own, letter for letter.
 #define KELO_FIELD(member) type.field(#member, &Self::member)
+// A reference the component can do without (it finds or makes its target itself).
+#define KELO_OPTIONAL_FIELD(member) type.field(#member, &Self::member, true)
 #define KELO_OP(member) type.op(#member, &Self::member)
 #define KELO_CALLBACK(member) type.callback(#member, &Self::member)

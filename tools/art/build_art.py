@@ -8,7 +8,7 @@ rendered by rsvg-convert at the pixel size the game needs and reduced to a
 palette PNG by pngquant, in parallel. A picture whose SVG and size have not
 changed since the last run is left as it is (a key of its content is kept
 in the cache folder), so a rebuild after a small change takes seconds. A PNG of the
-same name in the override folder is used instead of the drawing.
+same path in the override folder (pictures/NAME.png) is used instead of the drawing.
 """
 import argparse
 import hashlib
@@ -64,7 +64,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out")
     parser.add_argument("--room", help="the room description (content/room/house.room)")
-    parser.add_argument("--override", help="folder of hand-made PNGs that replace drawn ones by name")
+    parser.add_argument("--override", help="folder whose pictures/NAME.png replace the drawn pictures of that name")
     parser.add_argument("--cache", help="where the keys of rendered pictures are kept (default: OUT_DIR/../art-cache)")
     parser.add_argument("--jobs", type=int, default=min(len(os.sched_getaffinity(0)), 8))
     parser.add_argument("--only", help="make only the pictures whose name contains this")
@@ -75,12 +75,13 @@ def main():
     except catalogue.ContentError as e:
         sys.exit(f"build_art: {e}")
     overrides = {}
-    if args.override and os.path.isdir(args.override):
-        for root, _dirs, files in os.walk(args.override):
+    pictures_dir = os.path.join(args.override or "", "pictures")
+    if args.override and os.path.isdir(pictures_dir):
+        for root, _dirs, files in os.walk(pictures_dir):
             for f in files:
                 if f.lower().endswith(".png"):
                     rel = os.path.relpath(os.path.join(root, f), args.override)
-                    overrides["pictures/" + rel.replace(os.sep, "/")] = os.path.join(root, f)
+                    overrides[rel.replace(os.sep, "/")] = os.path.join(root, f)
 
     cache = args.cache or os.path.join(args.out, "..", "art-cache")
     os.makedirs(cache, exist_ok=True)

@@ -24,8 +24,8 @@ class BuildArtTest(unittest.TestCase):
     def test_a_png_in_the_override_folder_is_shipped_instead_of_the_drawing(self):
         with tempfile.TemporaryDirectory() as tmp:
             override = os.path.join(tmp, "override")
-            os.makedirs(override)
-            with open(os.path.join(override, "slot.png"), "wb") as f:
+            os.makedirs(os.path.join(override, "pictures"))
+            with open(os.path.join(override, "pictures", "slot.png"), "wb") as f:
                 f.write(PNG)
             build(os.path.join(tmp, "out"), "--only", "slot", "--override", override)
             with open(os.path.join(tmp, "out", "pictures", "slot.png"), "rb") as f:

@@ -57,6 +57,10 @@ def binding(action):
     return f"{ROOM}.{action}"
 
 
+def unbound_name(handler):
+    return ("KeloAmime1." if handler == "Anime1" else "MovesKelo.") + handler
+
+
 def arrows(view, room):
     out = []
     if view.number in room.neighbours:
@@ -133,7 +137,9 @@ def room_views(model):
          "children": [close_up_object(model.close_ups[name], k) for k, name in enumerate(room_model.CLOSE_UPS)]},
         {"name": "Room", "components": [
             dict({"type": "MovesKelo", "PanelRooms": "Canvas/PanelRooms", "PanelItems": "Canvas/PanelItems"}, **frames),
-            dict({"type": "ImageDelKelo"}, **dict(sorted(kesi.items(), key=lambda kv: int(kv[0][4:]))))]},
+            dict({"type": "ImageDelKelo"}, **dict(sorted(kesi.items(), key=lambda kv: int(kv[0][4:])))),
+            {"type": "UnboundOperations", "operations": [unbound_name(h) for h in sorted(model.unbound)],
+             "reasons": [model.unbound[h] for h in sorted(model.unbound)]}]},
         {"name": "Sequence", "components": [
             dict({"type": "KeloAmime1", "PanelRooms": "Canvas/PanelRooms"}, **panels)]},
     ]}

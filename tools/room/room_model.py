@@ -43,7 +43,7 @@ ROOM_HANDLERS = set(
      "Item7get1kelo Item7get2kelo Item7use1kelo Item7use2kelo "
      "Item8get1kelo Item8get2kelo Item8use1kelo Item8use2kelo "
      "Item9get1kelo Item9use1darv Item9use2darv Item10get1kelo Item10use1darv "
-     "GameEnding1 GameEnding2").split())
+     "GameEnding1 GameEnding2 Save").split())
 SEQUENCE_HANDLERS = {"Anime1"}
 
 

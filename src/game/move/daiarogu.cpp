@@ -2,11 +2,12 @@
 
 #include "engine/registry.h"
 #include "engine/world.h"
+#include "game/move/window_positions.h"
 
 namespace game {
 
 namespace {
-constexpr float kHidden = 4500;
+constexpr float kHidden = window::kQuitDialogHidden;
 }  // namespace
 
 KELO_REGISTER(Daiarogu) {

@@ -6,19 +6,15 @@
 #include "game/links.h"
 #include "game/progress.h"
 #include "game/flags.h"
+#include "game/move/window_positions.h"
 
 namespace game {
 
 namespace {
 
-// Where each window rests while hidden (local x; y and z stay 0), and how long
-// its slides take. The scene places every window at its hidden x from the outset.
-constexpr float kStoryHidden = -7500;
-constexpr float kHowtoHidden = -3000;
-constexpr float kMenuHidden = 3000;
-constexpr float kSnsHidden = -6500;
-constexpr float kHintHidden = -9000;
-constexpr float kTitleBackHidden = 6500;
+using namespace window;
+
+// How long the windows' slides take.
 constexpr float kShown = 0;
 constexpr float kSlide = 0.8f;
 constexpr float kAtOnce = 0;

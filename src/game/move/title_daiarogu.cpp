@@ -2,12 +2,13 @@
 
 #include "engine/registry.h"
 #include "engine/scene_fader.h"
+#include "game/move/window_positions.h"
 #include "engine/world.h"
 
 namespace game {
 
 namespace {
-constexpr float kHidden = 6500;
+constexpr float kHidden = window::kTitleDialogHidden;
 constexpr float kFadeToTitle = 2;
 }  // namespace
 

@@ -4,12 +4,13 @@
 #include "engine/world.h"
 #include "game/flags.h"
 #include "game/kelo_audio_manager.h"
+#include "game/move/window_positions.h"
 
 namespace game {
 
 namespace {
 constexpr float kSlide = 0.8f;
-constexpr float kWindowHiddenX = -4500;
+constexpr float kWindowHiddenX = window::kMusicHidden;
 }  // namespace
 
 KELO_REGISTER(BgmManagerKelo) {

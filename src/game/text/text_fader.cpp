@@ -9,8 +9,8 @@ KELO_REGISTER(TextFader) {
     KELO_FIELD(IgnoreWhiteSpaces);
     KELO_FIELD(StartOnEnable);
     KELO_FIELD(CharFadeDuration);
-    KELO_FIELD(CharLimiter);
-    KELO_FIELD(CharFader);
+    KELO_OPTIONAL_FIELD(CharLimiter);
+    KELO_OPTIONAL_FIELD(CharFader);
     KELO_OP(PerformAnimation);
 }
 

@@ -38,9 +38,9 @@ TEST_P(EndingMusicTest, FollowsTheMusicFlagOfTheRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEndings, EndingMusicTest,
-                         ::testing::Values(MusicCase{"keloending1", false, "play sounds/ending1.ogg"},
+                         ::testing::Values(MusicCase{"keloending1", false, "play music/ending1.ogg"},
                                            MusicCase{"keloending1", true, "stop "},
-                                           MusicCase{"keloending2", false, "play sounds/ending2.ogg"},
+                                           MusicCase{"keloending2", false, "play music/ending2.ogg"},
                                            MusicCase{"keloending2", true, "stop "}));
 
 TEST(EndingTest, LinkButtonsOpenTheirPagesAsOftenAsTappedAndStayInTheScene) {

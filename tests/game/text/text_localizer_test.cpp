@@ -61,10 +61,10 @@ TEST(TitleTextsTest, TheTitleShowsItsTextsInTheDeviceLanguage) {
         const char* newGame;
         const char* privacy;
     };
-    for (const Case& c : {Case{Language::Japanese, "密室からの脱出", "はじめから", "プライバシーポリシー"},
-                          Case{Language::Korean, "방 탈출", "새 게임", "개인정보 처리방침"},
-                          Case{Language::ChineseTraditional, "密室逃脫", "新遊戲", "隱私權政策"},
-                          Case{Language::English, "Room Escape", "New game", "Privacy policy"}}) {
+    for (const Case& c : {Case{Language::Japanese, "時計職人の家", "はじめから", "プライバシーポリシー"},
+                          Case{Language::Korean, "시계공의 집", "새 게임", "개인정보 처리방침"},
+                          Case{Language::ChineseTraditional, "鐘錶匠之家", "新遊戲", "隱私權政策"},
+                          Case{Language::English, "The Clockmaker's House", "New game", "Privacy policy"}}) {
         SCOPED_TRACE(c.title);
         TestGame game;
         game.platform.device.language = c.language;

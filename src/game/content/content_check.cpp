@@ -1,0 +1,236 @@
+#include "game/content/content_check.h"
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/game_object.h"
+#include "engine/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/world.h"
+#include "game/ad/admob_banner.h"
+#include "game/content/unbound_operations.h"
+#include "game/kelo_flag_manager.h"
+#include "game/move/daiarogu.h"
+#include "game/move/moves_window_kelo.h"
+#include "game/move/title_daiarogu.h"
+#include "game/move/window_positions.h"
+#include "game/sebgm/bgm_manager_kelo.h"
+
+namespace game {
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using engine::SceneProblem;
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool endsWith(const std::string& s, const char* suffix) {
+    std::string_view tail(suffix);
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Types whose operations a player must be able to reach, and which of them:
+// the room's handlers, the slots and the close-up viewer's openers, the
+// sequence and every lock's dials and answer (go-to operations may stay
+// unbound: plain navigation uses only some of them).
+struct MustBeBound {
+    std::string type;
+    std::function<bool(const std::string&)> required;
+};
+const std::vector<MustBeBound>& mustBeBound() {
+    static const std::vector<MustBeBound> rules = [] {
+        auto all = [](const std::string&) { return true; };
+        std::vector<MustBeBound> r = {
+            {"MovesKelo", [](const std::string& op) { return !startsWith(op, "STAGE") && !startsWith(op, "ITEM"); }},
+            {"ItemWakuKelo", [](const std::string& op) { return endsWith(op, "waku") || op == "ITEM_CLOSE"; }},
+            {"MoveAboutItemsKelo", [](const std::string& op) { return startsWith(op, "OpenItem"); }},
+            {"KeloAmime1", [](const std::string& op) { return op == "Anime1"; }}};
+        for (int n = 1; n <= 8; ++n) r.push_back({"Kelobox" + std::to_string(n) + "Answer", all});
+        return r;
+    }();
+    return rules;
+}
+
+// Simulated and real banners cover this much of the canvas's top and bottom.
+constexpr float kCanvasHalfHeight = 960;
+constexpr float kBannerBand = 150;
+constexpr int kLeastGdFlags = 3;
+
+class SceneContent {
+public:
+    SceneContent(std::string file, std::vector<SceneProblem>& problems) : file_(std::move(file)), problems_(problems) {}
+
+    void check(const std::vector<std::unique_ptr<GameObject>>& roots) {
+        for (auto& root : roots) visit(*root);
+        checkBindings();
+        if (hasBanners_)
+            for (const GameObject* o : tappable_) checkBannerBands(*o);
+    }
+
+private:
+    void problem(const std::string& place, const std::string& message) { problems_.push_back({file_, place, message}); }
+
+    void visit(const GameObject& o) {
+        bool tappable = false;
+        for (auto& c : o.components()) {
+            components_.push_back(c.get());
+            if (auto* button = dynamic_cast<const engine::Button*>(c.get())) {
+                tappable = true;
+                for (const auto& b : button->onClick) bind(b);
+            } else if (auto* slider = dynamic_cast<const engine::Slider*>(c.get())) {
+                tappable = true;
+                for (const auto& b : slider->onValueChanged) bind(b);
+            }
+            if (dynamic_cast<const AdmobHeader*>(c.get()) || dynamic_cast<const AdmobFooter*>(c.get())) hasBanners_ = true;
+            if (auto* notes = dynamic_cast<const UnboundOperations*>(c.get())) readNotes(*notes);
+            checkReferences(*c);
+            checkComponent(*c);
+        }
+        if (tappable && o.size().x > 0 && o.size().y > 0) tappable_.push_back(&o);
+        for (auto& child : o.children()) visit(*child);
+    }
+
+    void bind(const engine::Binding& b) {
+        if (Component* target = b.target.get(); target && b.operation) bound_.insert({target, b.operation->name});
+    }
+
+    void readNotes(const UnboundOperations& notes) {
+        std::string place = notes.path();
+        if (notes.reasons.size() != notes.operations.size())
+            problem(place, "every operation listed as unbound needs its reason, one for one");
+        for (std::size_t i = 0; i < notes.operations.size(); ++i) {
+            if (i < notes.reasons.size() && notes.reasons[i].empty())
+                problem(place + ".operations[" + std::to_string(i) + "]", "the reason is empty");
+            listed_.insert(notes.operations[i]);
+        }
+    }
+
+    void checkReferences(const Component& c) {
+        for (const engine::FieldInfo& f : c.type().fields)
+            if (f.unsetReference && f.unsetReference(c)) problem(c.path() + "." + f.name, "the reference is not set");
+    }
+
+    void checkHidden(const engine::Ref<GameObject>& window, float hiddenX) {
+        GameObject* w = window.get();
+        if (!w) return;
+        engine::Vec3 p = w->localPosition();
+        if (p.x != hiddenX || p.y != 0 || p.z != 0)
+            problem(w->path(), "a window starts at its hidden place (" + std::to_string(static_cast<int>(hiddenX)) +
+                                   ", 0, 0), not at (" + std::to_string(static_cast<int>(p.x)) + ", " +
+                                   std::to_string(static_cast<int>(p.y)) + ", " + std::to_string(static_cast<int>(p.z)) + ")");
+    }
+
+    void checkComponent(const Component& c) {
+        if (auto* w = dynamic_cast<const MovesWindowKelo*>(&c)) {
+            checkHidden(w->storywindow, window::kStoryHidden);
+            checkHidden(w->Howto, window::kHowtoHidden);
+            checkHidden(w->Menuwindow, window::kMenuHidden);
+            checkHidden(w->SNSwindow, window::kSnsHidden);
+            checkHidden(w->HINTwindow, window::kHintHidden);
+            checkHidden(w->TITLEBACKWINDOW, window::kTitleBackHidden);
+        } else if (auto* music = dynamic_cast<const BgmManagerKelo*>(&c)) {
+            checkHidden(music->BgmWindow, window::kMusicHidden);
+        } else if (auto* quit = dynamic_cast<const Daiarogu*>(&c)) {
+            checkHidden(quit->End1, window::kQuitDialogHidden);
+        } else if (auto* title = dynamic_cast<const TitleDaiarogu*>(&c)) {
+            checkHidden(title->Title1, window::kTitleDialogHidden);
+        } else if (auto* gd = dynamic_cast<const GdManager*>(&c); gd && gd->flags.size() < kLeastGdFlags) {
+            problem(c.path() + ".flags", "GdManager holds at least " + std::to_string(kLeastGdFlags) + " flags, not " +
+                                             std::to_string(gd->flags.size()));
+        }
+    }
+
+    void checkBindings() {
+        for (const Component* c : components_) {
+            const engine::TypeInfo& type = c->type();
+            auto rule = std::find_if(mustBeBound().begin(), mustBeBound().end(),
+                                     [&](const MustBeBound& r) { return r.type == type.name; });
+            if (rule == mustBeBound().end()) continue;
+            for (const engine::OperationInfo& op : type.operations) {
+                if (!op.bindable || op.arg != engine::ArgKind::None || !rule->required(op.name)) continue;
+                bool bound = bound_.count({c, op.name}) > 0;
+                bool listed = listed_.count(type.name + "." + op.name) > 0;
+                if (!bound && !listed)
+                    problem(c->path() + "." + op.name,
+                            "no button calls it (list it in UnboundOperations with a reason if that is meant)");
+                if (bound && listed) problem(c->path() + "." + op.name, "it is listed as unbound, but a button calls it");
+            }
+        }
+    }
+
+    void checkBannerBands(const GameObject& o) {
+        float y = o.worldPosition().y, half = o.size().y / 2;
+        float edge = kCanvasHalfHeight - kBannerBand;
+        if (y + half > edge) problem(o.path(), "a tappable object lies under the top banner band (y above " + std::to_string(static_cast<int>(edge)) + ")");
+        if (y - half < -edge) problem(o.path(), "a tappable object lies under the bottom banner band (y below -" + std::to_string(static_cast<int>(edge)) + ")");
+    }
+
+    std::string file_;
+    std::vector<SceneProblem>& problems_;
+    std::vector<const Component*> components_;
+    std::vector<const GameObject*> tappable_;
+    std::set<std::pair<const Component*, std::string>> bound_;
+    std::set<std::string> listed_;
+    bool hasBanners_ = false;
+};
+
+// Every "pictures/...", "sounds/..." and "music/..." a scene file names,
+// with the names of the objects around it.
+void checkAssets(const nlohmann::json& v, const std::string& place, const std::string& file,
+                 const std::filesystem::path& assets, std::vector<SceneProblem>& problems) {
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        for (const char* folder : {"pictures/", "sounds/", "music/"})
+            if (s.rfind(folder, 0) == 0 && !std::filesystem::exists(assets / s))
+                problems.push_back({file, place, "\"" + s + "\" is not in the assets folder " + assets.string()});
+    } else if (v.is_object()) {
+        std::string here = place;
+        if (auto name = v.find("name"); name != v.end() && name->is_string())
+            here += (here.empty() ? "" : "/") + name->get<std::string>();
+        for (auto& [key, value] : v.items()) checkAssets(value, here, file, assets, problems);
+    } else if (v.is_array()) {
+        for (auto& value : v) checkAssets(value, place, file, assets, problems);
+    }
+}
+
+void checkAssetFiles(const std::filesystem::path& scenes, const std::filesystem::path& assets,
+                     std::vector<SceneProblem>& problems) {
+    for (const auto& folder : {scenes, scenes / "prefabs"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+            if (doc.is_discarded()) continue;  // the loader's check names the syntax error
+            checkAssets(doc, "", std::filesystem::relative(entry.path(), scenes).string(), assets, problems);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<SceneProblem> checkContent(const engine::SceneLibrary& library, const std::filesystem::path& assets) {
+    std::vector<SceneProblem> problems;
+    for (const std::string& name : library.names()) {
+        platform::Services none;
+        engine::World scratch(none);
+        std::vector<std::unique_ptr<GameObject>> roots;
+        try {
+            roots = library.build(scratch, name);
+        } catch (const engine::SceneError&) {
+            continue;
+        }
+        SceneContent(name + ".json", problems).check(roots);
+    }
+    checkAssetFiles(library.folder(), assets, problems);
+    return problems;
+}
+
+}  // namespace game

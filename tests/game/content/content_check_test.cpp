@@ -1,0 +1,128 @@
+// The content check over the shipped scenes, and over copies with one
+// thing broken that the loader alone lets through.
+#include "game/content/content_check.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::string> problemsOf(const std::filesystem::path& scenes) {
+    engine::SceneLibrary library(scenes);
+    std::vector<std::string> out;
+    for (const auto& p : game::checkContent(library, KELO_ASSETS_DIR)) out.push_back(p.text());
+    return out;
+}
+
+// The object named by a path of names below a prefab's objects.
+json& objectAt(json& objects, const std::string& path) {
+    json* list = &objects;
+    json* found = nullptr;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        found = nullptr;
+        for (json& o : *list)
+            if (o.value("name", "") == name) found = &o;
+        if (!found) throw std::runtime_error("no object " + path);
+        if (end == std::string::npos) break;
+        list = &(*found)["children"];
+        start = end + 1;
+    }
+    return *found;
+}
+
+json& componentOf(json& object, const std::string& type) {
+    for (json& c : object["components"])
+        if (c["type"] == type) return c;
+    throw std::runtime_error("no component " + type);
+}
+
+struct Breakage {
+    const char* what;
+    const char* prefab;
+    std::function<void(json& objects)> change;
+    const char* expected;
+    std::size_t scenes = 1;  // how many scenes carry the broken prefab
+};
+
+void PrintTo(const Breakage& b, std::ostream* out) { *out << b.what; }
+
+class BrokenContentTest : public testing::TestWithParam<Breakage> {};
+
+TEST(ContentCheckTest, TheShippedScenesHaveNoProblem) {
+    auto problems = problemsOf(KELO_SCENES_DIR);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_P(BrokenContentTest, IsReportedWithItsFileAndPlace) {
+    const Breakage& b = GetParam();
+    testing_support::TempDir copy;
+    std::filesystem::copy(KELO_SCENES_DIR, copy.path(), std::filesystem::copy_options::recursive);
+    auto file = copy.path() / "prefabs" / (std::string(b.prefab) + ".json");
+    json doc = json::parse(std::ifstream(file));
+    b.change(doc["objects"]);
+    std::ofstream(file) << doc.dump(1);
+
+    auto problems = problemsOf(copy.path());
+    ASSERT_EQ(problems.size(), b.scenes) << (problems.empty() ? "no problem" : problems.front());
+    EXPECT_EQ(problems.front(), b.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breakages, BrokenContentTest,
+    testing::Values(
+        Breakage{"a switchable picture left out", "RoomViews",
+                 [](json& o) { componentOf(objectAt(o, "Room"), "ImageDelKelo").erase("Kesi5"); },
+                 "keloroom1.json: Canvas/Room/ImageDelKelo.Kesi5: the reference is not set"},
+        Breakage{"a sequence frame left out", "RoomViews",
+                 [](json& o) { componentOf(objectAt(o, "Sequence"), "KeloAmime1").erase("PANEL1"); },
+                 "keloroom1.json: Canvas/Sequence/KeloAmime1.PANEL1: the reference is not set"},
+        Breakage{"a handler no button calls", "RoomViews",
+                 [](json& o) { objectAt(o, "PanelRooms/View020/door")["components"] = json::array(); },
+                 "keloroom1.json: Canvas/Room/MovesKelo.Idou21kelo: no button calls it (list it in "
+                 "UnboundOperations with a reason if that is meant)"},
+        Breakage{"a lock dial no button calls", "RoomViews",
+                 [](json& o) { objectAt(o, "PanelRooms/View006/Dial4")["components"].erase(1); },
+                 "keloroom1.json: Canvas/PanelRooms/View006/Kelobox2Answer.PushBotton4: no button calls it (list it in "
+                 "UnboundOperations with a reason if that is meant)"},
+        Breakage{"a called handler listed as unbound", "RoomViews",
+                 [](json& o) {
+                     json& notes = componentOf(objectAt(o, "Room"), "UnboundOperations");
+                     notes["operations"].push_back("MovesKelo.Idou21kelo");
+                     notes["reasons"].push_back("by mistake");
+                 },
+                 "keloroom1.json: Canvas/Room/MovesKelo.Idou21kelo: it is listed as unbound, but a button calls it"},
+        Breakage{"a window that starts on screen", "RoomWindows",
+                 [](json& o) { objectAt(o, "Menu")["position"] = {0, 0}; },
+                 "keloroom1.json: Canvas/Menu: a window starts at its hidden place (3000, 0, 0), not at (0, 0, 0)"},
+        Breakage{"a button under the top banner", "RoomWindows",
+                 [](json& o) { objectAt(o, "MenuButton")["position"] = {430, 880}; },
+                 "keloroom1.json: Canvas/MenuButton: a tappable object lies under the top banner band (y above 810)"},
+        Breakage{"a view's arrow under the bottom banner", "RoomViews",
+                 [](json& o) { objectAt(o, "PanelRooms/View003/Back")["position"] = {0, -860}; },
+                 "keloroom1.json: Canvas/PanelRooms/View003/Back: a tappable object lies under the bottom banner "
+                 "band (y below -810)"},
+        Breakage{"a GdManager of two flags", "Managers",
+                 [](json& o) { componentOf(objectAt(o, "GdManager"), "GdManager")["flags"] = {false, false}; },
+                 "boot.json: GdManager/GdManager.flags: GdManager holds at least 3 flags, not 2", 6},
+        Breakage{"a picture nobody drew", "RoomViews",
+                 [](json& o) { componentOf(objectAt(o, "PanelRooms/View001"), "Image")["picture"] = "pictures/none.png"; },
+                 "prefabs/RoomViews.json: PanelRooms/View001: \"pictures/none.png\" is not in the assets folder " KELO_ASSETS_DIR}),
+    [](const testing::TestParamInfo<Breakage>& info) {
+        std::string name;
+        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+}  // namespace
