@@ -18,7 +18,7 @@ import os
 import sys
 
 from items import item_drawing, key_half, music_box_drawing, torch_drawing, watch_back, watch_drawing
-from locks import LOCK5_ANSWER, LOCK8_ANSWER, arrow, sky_symbol
+from locks import LOCK5_ANSWER, LOCK8_ANSWER, sky_symbol, star
 from svg import INK, Box, Svg, room_rect
 import things
 from things import THINGS, bulb, clock_face, gear_shape
@@ -1147,7 +1147,7 @@ def lock_face(s, place):
     rects = room_model.dial_rects(len(place.lock.answer))
     xs = [r[0] for r in rects]
     ys = [r[1] for r in rects]
-    plate = room_rect((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2 - 60, max(xs) - min(xs) + 380,
+    plate = room_rect((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2 - 60, min(1000, max(xs) - min(xs) + 380),
                       max(ys) - min(ys) + 560)
     s.rect(plate.grow(30), "#00000055", stroke="none", rx=60)
     s.rect(plate, LOCK_BODY[n], sw=6, rx=50)
@@ -1160,15 +1160,17 @@ def lock_face(s, place):
             s.circle(*plate.at(fx, fy), 10, "brass", sw=2.5)
     a = room_rect(*room_model.ANSWER)
     s.rect(a.grow(16), "#1a1008", stroke="none", rx=40, opacity=0.7)
-    clue = room_rect(0, 470, 420, 140)
+    dials_top = max(y + r[3] / 2 for y, r in zip(ys, rects))
+    clue = room_rect(0, max(470, dials_top + 110), 420, 140)
     if n == 4:
         THINGS["watch_plate"](s, clue)
     elif n == 6:
         THINGS["flame_plate"](s, clue)
     elif n == 7:
-        s.rect(clue, "brass", rx=20, sw=3)
-        for k, d in enumerate((0, 90, 180, 270)):
-            arrow(s, clue.left + clue.w * (k + 0.5) / 4, clue.y, clue.h * 0.32, d, "steel" if k % 2 else "brass")
+        # a compass rose: the dials are compass needles, gold turning one way and silver the other
+        r = clue.h * 0.48
+        s.circle(clue.x, clue.y, r, "brass", sw=3)
+        s.poly(star(4, clue.x, clue.y, r * 0.9, 0.3), "#f4ecd0", sw=2)
     elif n == 3:
         s.rect(clue, "night", rx=20, sw=3)
         for k in range(5):
