@@ -119,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"a picture nobody drew", "RoomViews",
                  [](json& o) { componentOf(objectAt(o, "PanelRooms/View001"), "Image")["picture"] = "pictures/none.png"; },
                  "prefabs/RoomViews.json: PanelRooms/View001: \"pictures/none.png\" is not in the assets folder " KELO_ASSETS_DIR}),
-    [](const testing::TestParamInfo<Breakage>& info) {
+    [](const testing::TestParamInfo<Breakage>& param) {
         std::string name;
-        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
 

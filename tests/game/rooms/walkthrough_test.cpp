@@ -88,6 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"ending2.script", "keloending2",
              {108, 110, 112, 109, 111, 113, 105, 85, 104, 114, 115, 122, 89, 119, 125, 126, 79, 81, 120, 90, 106, 107},
              1}),
-    [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.ending); });
+    [](const testing::TestParamInfo<Walk>& param) { return std::string(param.param.ending); });
 
 }  // namespace
