@@ -3,6 +3,8 @@
 # result is the folder page/ of the build, ready to serve: the page, the
 # program (kelo.js, kelo.wasm) and the packed files (kelo.data: the scene
 # files, the pictures and sounds of a desktop build, a font subset).
+# Debian's emscripten finds its JavaScript modules through
+# NODE_PATH=/usr/share/nodejs, which scripts/web sets.
 
 set(KELO_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/assets" CACHE PATH "The pictures and sounds to pack")
 set(KELO_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH "The font to cut the page's font from")
@@ -25,12 +27,13 @@ foreach(lib SDL2_image SDL2_mixer SDL2_ttf)
     set_target_properties(${lib}::${lib} PROPERTIES INTERFACE_LINK_LIBRARIES ${lib}::${lib}-static)
   endif()
 endforeach()
+# The desktop's font lookup compiles against the shim's fontconfig, which finds nothing.
 add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
 
 # The stand-ins for what this emscripten's C++ library and the browser lack,
 # and C++ exceptions, which the engine's frame loop catches.
 kelo_layer(kelo_platform_web src/platform/web/*.cpp)
-target_link_libraries(kelo_platform_web PUBLIC SDL2::SDL2 nlohmann_json::nlohmann_json)
+target_link_libraries(kelo_platform_web PUBLIC SDL2::SDL2)
 add_executable(kelo_web src/app/web/web_main.cpp)
 foreach(target IN LISTS KELO_LAYERS ITEMS kelo_platform_web kelo_web)
   target_include_directories(${target} SYSTEM BEFORE PRIVATE ${shim})

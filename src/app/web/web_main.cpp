@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,15 +42,8 @@ constexpr const char* kData = "/data";
 // A stall (a tab in the background, a debugger) must not fast-forward the game.
 constexpr double kLongestFrame = 0.1;
 
-// Whatever the window was made with, its SDL objects go before SDL_Quit.
-struct SdlWindow {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    ~SdlWindow() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-    }
-};
+using Window = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+using Drawing = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
 platform::OsPlatform osPlatform(const app::Options& options) {
     platform::OsPlatform os = platform::web::userAgentPlatform();
@@ -75,8 +68,9 @@ public:
           log_(options.trace ? trace_ : nullptr),
           preferences_(syncedPreferences(log_)),
           font_(platform::sdl::FontFile{kFont, 0}),
-          sdl_(openWindow()),
-          renderer_(sdl_.renderer, kAssets, &font_, log_),
+          window_(openWindow()),
+          drawing_(openDrawing()),
+          renderer_(drawing_.get(), kAssets, &font_, log_),
           audio_(kAssets, log_),
           device_(log_,
                   platform::sdl::languageOfSystemLocale(options.lang.empty() ? platform::sdl::preferredLocale()
@@ -103,7 +97,7 @@ public:
         while (SDL_PollEvent(&event)) {
             asAppEvent(event);
             int w = 0, h = 0;
-            SDL_GetWindowSize(sdl_.window, &w, &h);
+            SDL_GetWindowSize(window_.get(), &w, &h);
             switch (input_.handle(event, w, h)) {
                 case app::WindowInput::Action::Quit: return false;
                 case app::WindowInput::Action::Redraw: renderer_.invalidate(); break;
@@ -124,18 +118,22 @@ private:
     // The canvas takes its size from the page; a window of 1 x 1 tells SDL so
     // (it follows the canvas whenever the two differ) and gets the full pixel
     // density of the screen.
-    static SdlWindow openWindow() {
-        SdlWindow sdl;
-        sdl.window = SDL_CreateWindow("Room Escape", 0, 0, 1, 1, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!sdl.window) throw std::runtime_error(std::string("The canvas cannot be opened: ") + SDL_GetError() + ".");
-        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
-        // Without WebGL, SDL draws in software and copies each frame to the canvas.
-        if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
-        if (!sdl.renderer) throw std::runtime_error(std::string("The canvas cannot be drawn in: ") + SDL_GetError() + ".");
+    static Window openWindow() {
+        Window window(SDL_CreateWindow("Room Escape", 0, 0, 1, 1, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                      SDL_DestroyWindow);
+        if (!window) throw std::runtime_error(std::string("The canvas cannot be opened: ") + SDL_GetError() + ".");
+        return window;
+    }
+
+    // Without WebGL, SDL draws in software and copies each frame to the canvas.
+    Drawing openDrawing() {
+        Drawing drawing(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer);
+        if (!drawing) drawing.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!drawing) throw std::runtime_error(std::string("The canvas cannot be drawn in: ") + SDL_GetError() + ".");
         SDL_RendererInfo info{};
-        SDL_GetRendererInfo(sdl.renderer, &info);
-        SDL_Log("Drawing with SDL's %s renderer.", info.name);
-        return sdl;
+        SDL_GetRendererInfo(drawing.get(), &info);
+        log_.info(std::string("Drawing with SDL's ") + info.name + " renderer.");
+        return drawing;
     }
 
     // A tab hidden or shown is the phone app going to the background and back.
@@ -169,7 +167,8 @@ private:
     platform::sdl::SdlLog log_;
     std::unique_ptr<platform::Preferences> preferences_;
     platform::sdl::Font font_;
-    SdlWindow sdl_;
+    Window window_;
+    Drawing drawing_;  // goes before the window
     platform::sdl::WindowRenderer renderer_;
     platform::sdl::SdlAudio audio_;
     platform::sdl::SdlDevice device_;
@@ -206,7 +205,6 @@ int main(int argc, char** argv) {
         app::Options options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.mode != app::Mode::Play) throw app::UsageError("The page only plays the game.");
         options.scenesDir = kScenes;
-        options.assetsDir = kAssets;
         game = new WebGame(options);
     } catch (const std::exception& e) {
         stop(e.what());
