@@ -13,3 +13,13 @@ Module.preRun = [].concat(Module.preRun || [], () => {
     removeRunDependency('data folder');
   });
 });
+
+// Browsers start sound only in answer to a tap (on a touch screen, its end),
+// a click or a key. Emscripten's SDL helper listens once, to the start of a
+// touch, which does not count; so the page resumes SDL's audio itself, on
+// each of them, and sound that the phone suspended comes back with a tap.
+const resumeSound = () => {
+  const context = Module.SDL2 && Module.SDL2.audioContext;
+  if (context && context.state === 'suspended') context.resume();
+};
+for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown']) document.addEventListener(type, resumeSound, true);

@@ -172,7 +172,7 @@ test('the page is at most 8 MB gzipped', () => {
 });
 
 // The page's start: the boot screens show the simulated opening ad, which
-// a finger closes, then the title.
+// a finger closes (the first tap, which starts the sound), then the title.
 test('the page reaches the title, and the title is not blank', async () => {
   const started = Date.now();
   await page.goto(`${address}?trace`);
@@ -183,6 +183,8 @@ test('the page reaches the title, and the title is not blank', async () => {
   await screenshot('opening-ad.png');
   await page.touchscreen.tap(...Object.values(pagePoint(adClose, phone.width, phone.height)));
   await waitForLine(/ ad close interstitial /, 0);
+  // Browsers play no sound before a tap; the first one starts it.
+  await page.waitForFunction(() => Module.SDL2?.audioContext?.state === 'running', { timeout: 3000 });
   await waitForLine(/ scene kelotitle$/, 0);
   console.log(`time to title: ${((Date.now() - started) / 1000).toFixed(2)} s`);
   await waitForLine(/ hide Canvas\/Cover$/, 0);  // the title's cover goes after 6 s
