@@ -87,7 +87,7 @@
         print: (line) => console.log(line),
         printErr: (line) => console.error(line),
         onRuntimeInitialized: () => { loading.hidden = true; },
-        keloNote: note,  // the game's failures and its end (src/platform/web/browser.cpp)
+        keloNote: note,  // the game's failures and its end (web/browser.js)
         onAbort: () => note('The game stopped because of an error in the page.'),
       };
       await script('kelo.data.js');

@@ -2,7 +2,7 @@
 
 // The data folder (preferences, the consent answer) lives in IndexedDB: it is
 // read in before the game starts, and each save copies it back
-// (src/platform/web/browser.cpp). Without IndexedDB the game still plays, but
+// (web/browser.js). Without IndexedDB the game still plays, but
 // forgets its saves with the page.
 Module.preRun = [].concat(Module.preRun || [], () => {
   FS.mkdir('/data');

@@ -5,7 +5,8 @@
 
 #include "platform/device.h"
 
-// What the page asks of the browser, each call a few lines of JavaScript.
+// What the page asks of the browser, each call a few lines of JavaScript
+// (web/browser.js).
 namespace platform::web {
 
 // Android or iOS by the browser's user agent, else the desktop.
