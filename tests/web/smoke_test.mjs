@@ -84,6 +84,8 @@ async function tap(layout, path, shown) {
 }
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+// A slide (0.8 s) or a fade (1 s) of the game, with room for a slow machine.
+const settle = () => pause(1800);
 
 // The colours of a screenshot, one in every 97 pixels, within a box of the
 // canvas ({x, y, w, h}, canvas units) or all of it: decoded in the page
@@ -199,7 +201,7 @@ test('a tap on New game opens the room with the story on screen', async () => {
   await waitForLine(/ op Title\/MovesTitleKelo\.NewScene$/, from);
   await waitForLine(/ scene keloroom1$/, from);
   await waitForLine(/ pos Canvas\/Story 0 0 0$/, from);
-  await pause(1500);  // the fade in
+  await settle();
   await screenshot('room.png');
 });
 
@@ -211,12 +213,12 @@ test('a save survives a reload, and Continue restores its flags', async () => {
   await waitForLine(/ hide Canvas\/Cover$/, from);
   await tap(title, 'Canvas/NewGame');
   await waitForLine(/ pos Canvas\/Story 0 0 0$/, from);
-  await pause(1500);
+  await settle();
   await tap(room, 'Canvas/Story/Close', 'Canvas/Story');
   await waitForLine(/ flags \+147$/, from);
   await tap(room, 'Canvas/Howto/Close', 'Canvas/Howto');
   await waitForLine(/ flags \+148$/, from);
-  await pause(1000);
+  await settle();
   await openMenu();
   from = lines.length;
   await tap(room, 'Canvas/Menu/Save', 'Canvas/Menu');
@@ -233,7 +235,7 @@ test('a save survives a reload, and Continue restores its flags', async () => {
   const loaded = await waitForLine(/ op Title\/MovesTitleKelo\.LoadScene$/, continued);
   await waitForLine(/ flags \+147 \+148$/, loaded);
   const opened = await waitForLine(/ scene keloroom1$/, continued);
-  await pause(1500);
+  await settle();
   assert.ok(!lines.slice(opened).some((line) => / pos Canvas\/(Story|Howto) 0 0 0$/.test(line)),
     'the story or the how-to-play window came back after Continue');
   await screenshot('continued.png');
@@ -243,7 +245,7 @@ async function openMenu() {
   const from = lines.length;
   await tap(room, 'Canvas/MenuButton');
   await waitForLine(/ op Canvas\/Windows\/MovesWindowKelo\.MenuOpen$/, from);
-  await pause(1000);  // the slide
+  await settle();
 }
 
 test("the menu's share hands the picture to the browser's share sheet", async () => {
@@ -283,7 +285,7 @@ test('a Japanese browser gets the Japanese texts; without a share sheet the pict
     'the title reads as in English');
   await tap(title, 'Canvas/Continue');
   await waitForLine(/ scene keloroom1$/, from);
-  await pause(1500);
+  await settle();
   await openMenu();
 
   const downloads = mkdtempSync(join(tmpdir(), 'kelo-downloads-'));
@@ -307,7 +309,7 @@ test('a Japanese browser gets the Japanese texts; without a share sheet the pict
 
 test("the browser's back button opens the quit dialog on Android, and yes leaves the page", async () => {
   const from = lines.length;
-  await pause(1000);  // the menu's slide out, begun by the share
+  await settle();  // the menu's slide out, begun by the share
   await page.goBack();
   await waitForLine(/ pos Canvas\/QuitDialog 0 0 0$/, from);
   await pause(200);
