@@ -45,7 +45,7 @@ locks to find the way out.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Room Escape developers <kelo@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Clockmaker's House developers <kelo@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries' packages (SDL2 and its image, mixer and ttf parts, SQLite,
 # fontconfig) come from dpkg-shlibdeps; the font the texts are drawn in, and
