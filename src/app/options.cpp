@@ -1,20 +1,17 @@
 #include "app/options.h"
 
-#include <charconv>
-
+#include "app/numbers.h"
 #include "platform/device.h"
 
 namespace app {
 
 namespace {
 
-double parseSeconds(const std::string& text) {
-    double value = 0;
-    auto end = text.data() + text.size();
-    auto r = std::from_chars(text.data(), end, value);
-    if (text.empty() || r.ec != std::errc() || r.ptr != end || value < 0)
-        throw UsageError("--seconds needs a number of seconds, not \"" + text + "\".");
-    return value;
+double secondsOption(const std::string& text) {
+    double seconds = 0;
+    if (!parseSeconds(text, seconds))
+        throw UsageError("--seconds needs a number of " + secondsRange() + ", not \"" + text + "\".");
+    return seconds;
 }
 
 }  // namespace
@@ -38,7 +35,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (o.mode == Mode::Check) throw UsageError("kelo check takes only --scenes DIR, not \"" + a + "\".");
         else if (a == "--headless") o.mode = Mode::Headless;
         else if (a == "--seconds") {
-            o.seconds = parseSeconds(value(a));
+            o.seconds = secondsOption(value(a));
             o.secondsGiven = true;
         } else if (a == "--script") o.script = value(a);
         else if (a == "--trace") o.trace = true;
