@@ -96,8 +96,10 @@ int runHeadless(const Options& options, std::ostream& out) {
     platform::Trace* trace = options.trace ? static_cast<platform::Trace*>(&printer) : &silent;
     platform::HeadlessPlatform platform(trace);
     std::filesystem::path data = dataFolder(options);
-    platform.preferences = openPreferences(data, platform.log);
+    DataStore store = openDataFolder(data, platform.log);
+    platform.preferences = std::move(store.preferences);
     platform.device.data = data;
+    platform.device.cache = store.cache;
     platform.device.language = platform::languageFromLocale(options.lang.empty() ? "en" : options.lang);
     platform::parseOsPlatform(options.platform, platform.device.os);
 

@@ -146,6 +146,40 @@ TEST(CommandLineTest, AStartSceneOutsideTheScenesFolderIsRefused) {
     }
 }
 
+// A data folder the game cannot use costs this run its saves, not the game:
+// one log line, the preferences in memory, the shared picture in a temporary
+// folder.
+TEST(DataFolderTest, AnUnusableDataFolderLogsOneLineAndTheGamePlays) {
+    testing_support::TempDir dir;
+    auto file = dir.write("file", "not a folder");
+    auto cacheIsAFile = dir.path() / "data";
+    dir.write("data/cache", "not a folder");
+    auto script = dir.write("share.txt", "7.5 tap Canvas/NewGame\n9 call Share.GoShare\n");
+    for (const std::filesystem::path& data : {file, std::filesystem::path("/dev/null"), std::filesystem::path("/proc"),
+                                              cacheIsAFile}) {
+        SCOPED_TRACE(data);
+        Result run = kelo("--headless --trace --seconds 10.5 --script " + script.string() + " --data-dir " +
+                          data.string());
+        ASSERT_EQ(run.status, 0) << run.out;
+        std::istringstream lines(run.out);
+        int errors = 0;
+        std::string shared;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(" log-error ") != std::string::npos) {
+                ++errors;
+                EXPECT_NE(line.find(data.string()), std::string::npos) << line;
+            }
+            if (auto at = line.find(" share "); at != std::string::npos)
+                shared = line.substr(at + 7, line.find(" Share ") - at - 7);
+        }
+        EXPECT_EQ(errors, 1) << run.out;
+        ASSERT_FALSE(shared.empty()) << run.out;
+        EXPECT_TRUE(std::filesystem::is_regular_file(shared)) << shared;
+        EXPECT_NE(shared.rfind(data.string(), 0), 0u) << "the picture went to the temporary folder, not " << shared;
+        std::filesystem::remove_all(std::filesystem::path(shared).parent_path());
+    }
+}
+
 TEST(CheckTest, PassesOnTheShippedScenesAndNamesFileAndPlaceOnABrokenCopy) {
     Result good = kelo("check");
     EXPECT_EQ(good.status, 0) << good.out;
