@@ -20,9 +20,9 @@ void InterstitialAdExample::awake() {
 }
 
 void InterstitialAdExample::startLoad() {
-    auto* queue = services().mainThread;
-    sdk(services().secondAds, "second ads SDK").load(_adUnitId, {onMainThread(queue, *this, &InterstitialAdExample::OnAdLoaded),
-                                           onMainThread(queue, *this, &InterstitialAdExample::OnAdFailedToLoad)});
+    sdk(services().secondAds, "second ads SDK")
+        .load(_adUnitId, {onMainThreadInAnyScene<&InterstitialAdExample::OnAdLoaded>(services()),
+                          onMainThreadInAnyScene<&InterstitialAdExample::OnAdFailedToLoad>(services())});
 }
 
 void InterstitialAdExample::LoadAd() {
@@ -34,30 +34,31 @@ void InterstitialAdExample::LoadAd() {
 void InterstitialAdExample::ShowAd() {
     services().log->info("Showing Ad: " + _adUnitId);
     flag::set(flag::kSecondNetworkAdAsked, true);
-    auto* queue = services().mainThread;
-    sdk(services().secondAds, "second ads SDK").show(_adUnitId, {onMainThread(queue, *this, &InterstitialAdExample::OnShowFailure),
-                                           onMainThread(queue, *this, &InterstitialAdExample::OnShowStart),
-                                           onMainThread(queue, *this, &InterstitialAdExample::OnShowClick),
-                                           onMainThread(queue, *this, &InterstitialAdExample::OnShowComplete)});
+    sdk(services().secondAds, "second ads SDK")
+        .show(_adUnitId, {onMainThreadInAnyScene<&InterstitialAdExample::OnShowFailure>(services()),
+                          onMainThreadInAnyScene<&InterstitialAdExample::OnShowStart>(services()),
+                          onMainThreadInAnyScene<&InterstitialAdExample::OnShowClick>(services()),
+                          onMainThreadInAnyScene<&InterstitialAdExample::OnShowComplete>(services())});
     LoadAd();
 }
 
-void InterstitialAdExample::OnAdLoaded(const std::string&) {}
+void InterstitialAdExample::OnAdLoaded(const platform::Services&, const std::string&) {}
 
-void InterstitialAdExample::OnAdFailedToLoad(const std::string& placementId, platform::SecondAdsLoadError error,
-                                             const std::string& message) {
-    services().log->info("Error loading Ad Unit: " + placementId + " - " + std::string(platform::errorName(error)) +
-                         " - " + message);
+void InterstitialAdExample::OnAdFailedToLoad(const platform::Services& services, const std::string& placementId,
+                                             platform::SecondAdsLoadError error, const std::string& message) {
+    services.log->info("Error loading Ad Unit: " + placementId + " - " + std::string(platform::errorName(error)) +
+                       " - " + message);
 }
 
-void InterstitialAdExample::OnShowFailure(const std::string& placementId, platform::SecondAdsShowError error,
-                                          const std::string& message) {
-    services().log->info("Error showing Ad Unit " + placementId + ": " + std::string(platform::errorName(error)) +
-                         " - " + message);
+void InterstitialAdExample::OnShowFailure(const platform::Services& services, const std::string& placementId,
+                                          platform::SecondAdsShowError error, const std::string& message) {
+    services.log->info("Error showing Ad Unit " + placementId + ": " + std::string(platform::errorName(error)) +
+                       " - " + message);
 }
 
-void InterstitialAdExample::OnShowStart(const std::string&) {}
-void InterstitialAdExample::OnShowClick(const std::string&) {}
-void InterstitialAdExample::OnShowComplete(const std::string&, platform::SecondAdsShowCompletionState) {}
+void InterstitialAdExample::OnShowStart(const platform::Services&, const std::string&) {}
+void InterstitialAdExample::OnShowClick(const platform::Services&, const std::string&) {}
+void InterstitialAdExample::OnShowComplete(const platform::Services&, const std::string&,
+                                           platform::SecondAdsShowCompletionState) {}
 
 }  // namespace game

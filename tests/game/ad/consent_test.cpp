@@ -97,15 +97,25 @@ TEST(GdprDouiTest, EveryStartOfItsSceneRunsTheWholeFlowAgain) {
     }
 }
 
-// The scene is gone before the SDK answers: the answer reaches no one.
-TEST(GdprDouiTest, AnAnswerAfterTheSceneWentStartsNothing) {
+// The form is answered after its scene has gone (the splash leaves while the
+// player still reads it): the steps after the answer only ask the SDKs and
+// write the log, so they run in whichever scene is open by then.
+TEST(GdprDouiTest, AnswersAfterTheSceneWentStillStartTheAdsSdkAndListTheAdapters) {
     AdScene s(kScene);
-    auto update = s.game->platform.consent.updates[0];
+    auto& consent = s.game->platform.consent;
+    auto update = consent.updates[0];
     s.game->world->destroy(s.game->object("Consent"));
     s.game->frame();
     std::thread([&] { update(std::nullopt); }).join();
-    s.game->frames(2);
-    EXPECT_TRUE(s.game->platform.consent.forms.empty());
+    s.game->frame();
+    ASSERT_EQ(consent.forms.size(), 1u);
+    consent.forms[0](std::nullopt);
+    s.game->frame();
+    ASSERT_EQ(s.ads().initializations.size(), 1u);
+    s.ads().initializations[0]({{{"net", {AdapterState::Ready, ""}}}});
+    s.game->frame();
+    ASSERT_EQ(s.log().lines().size(), 1u);
+    EXPECT_EQ(s.log().lines()[0].text, "Adapter: net is initialized.");
 }
 
 }  // namespace
