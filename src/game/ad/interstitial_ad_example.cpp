@@ -1,6 +1,7 @@
 #include "game/ad/interstitial_ad_example.h"
 
 #include "engine/registry.h"
+#include "game/ad/consent_gate.h"
 #include "game/ad/main_thread.h"
 #include "game/ad/second_network.h"
 #include "game/flags.h"
@@ -16,7 +17,7 @@ KELO_REGISTER(InterstitialAdExample) {
 
 void InterstitialAdExample::awake() {
     _adUnitId = runsOnIOS(services()) ? _iOsAdUnitId : _androidAdUnitId;
-    startLoad();
+    if (consentAllowsAds(services())) startLoad();
 }
 
 void InterstitialAdExample::startLoad() {
@@ -26,12 +27,14 @@ void InterstitialAdExample::startLoad() {
 }
 
 void InterstitialAdExample::LoadAd() {
+    if (!consentAllowsAds(services())) return;
     services().log->info("Loading Ad: " + _adUnitId);
     startLoad();
 }
 
 // No readiness check: an ad not loaded yet is the SDK's to refuse, through the listener.
 void InterstitialAdExample::ShowAd() {
+    if (!consentAllowsAds(services())) return;
     services().log->info("Showing Ad: " + _adUnitId);
     flag::set(flag::kSecondNetworkAdAsked, true);
     sdk(services().secondAds, "second ads SDK")
