@@ -1,7 +1,6 @@
 #include "app/session.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/headless/memory_preferences.h"
 #include "platform/sqlite/sqlite_preferences.h"
