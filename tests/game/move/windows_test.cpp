@@ -175,9 +175,9 @@ TEST(SavedNoticeTest, AFailedSaveShowsNotSavedWithoutTheSuccessSound) {
 
 TEST(SavedNoticeTest, TheNotSavedNoticeSpeaksThePlayersLanguage) {
     for (auto [language, text] : {std::pair{platform::Language::English, "Not saved"},
-                                  std::pair{platform::Language::Japanese, "保存できませんでした"},
+                                  std::pair{platform::Language::Japanese, "セーブできませんでした"},
                                   std::pair{platform::Language::Korean, "저장하지 못했습니다"},
-                                  std::pair{platform::Language::ChineseTraditional, "無法儲存"}}) {
+                                  std::pair{platform::Language::ChineseTraditional, "無法存檔"}}) {
         Room room;
         room.game.platform.device.language = language;
         room.enter("NewGame");
