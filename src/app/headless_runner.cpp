@@ -1,6 +1,5 @@
 #include "app/headless_runner.h"
 
-#include <charconv>
 #include <iostream>
 #include <optional>
 
@@ -46,7 +45,7 @@ void ScriptPlayer::before(const ScriptEvent& e) {
     WorldPaths paths(world_, log_, e.line);
     const auto& a = e.args;
     if (e.verb == "tap" && a.size() == 2) {
-        if (!world_.tapAt({std::stof(a[0]), std::stof(a[1])})) world_.trace("tap", a[0] + " " + a[1] + " hit no button");
+        if (!world_.tapAt({e.x, e.y})) world_.trace("tap", a[0] + " " + a[1] + " hit no button");
     } else if (e.verb == "tap") {
         engine::GameObject* o = world_.findPath(a[0]);
         engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
@@ -56,7 +55,7 @@ void ScriptPlayer::before(const ScriptEvent& e) {
         call(a[0], paths);
     } else if (e.verb == "flag") {
         if (auto* store = world_.findComponent<game::keloFlagManager>())
-            store->flags[static_cast<std::size_t>(std::stoi(a[0]))] = a[1] == "1";
+            store->flags[static_cast<std::size_t>(e.flag)] = e.set;
         else paths.fail("there is no flag store to set flag " + a[0] + " in");
     } else if (e.verb == "key") {
         world_.setBackKeyDown(true);
@@ -65,7 +64,7 @@ void ScriptPlayer::before(const ScriptEvent& e) {
     } else if (e.verb == "slide") {
         engine::GameObject* o = world_.findPath(a[0]);
         engine::Slider* s = o ? o->getComponent<engine::Slider>() : nullptr;
-        if (s) s->slideTo(std::stof(a[1]));
+        if (s) s->slideTo(e.value);
         else paths.fail("no slider at \"" + a[0] + "\"");
     }
 }
@@ -97,8 +96,10 @@ int runHeadless(const Options& options, std::ostream& out) {
     platform::Trace* trace = options.trace ? static_cast<platform::Trace*>(&printer) : &silent;
     platform::HeadlessPlatform platform(trace);
     std::filesystem::path data = dataFolder(options);
-    platform.preferences = openPreferences(data, platform.log);
+    DataStore store = openDataFolder(data, platform.log);
+    platform.preferences = std::move(store.preferences);
     platform.device.data = data;
+    platform.device.cache = store.cache;
     platform.device.language = platform::languageFromLocale(options.lang.empty() ? "en" : options.lang);
     platform::parseOsPlatform(options.platform, platform.device.os);
 

@@ -4,19 +4,18 @@
 #include <charconv>
 
 #include "app/game_files.h"
+#include "app/numbers.h"
 #include "platform/device.h"
 
 namespace app {
 
 namespace {
 
-double parseSeconds(const std::string& text) {
-    double value = 0;
-    auto end = text.data() + text.size();
-    auto r = std::from_chars(text.data(), end, value);
-    if (text.empty() || r.ec != std::errc() || r.ptr != end || value < 0)
-        throw UsageError("--seconds needs a number of seconds, not \"" + text + "\".");
-    return value;
+double secondsOption(const std::string& text) {
+    double seconds = 0;
+    if (!parseSeconds(text, seconds))
+        throw UsageError("--seconds needs a number of " + secondsRange() + ", not \"" + text + "\".");
+    return seconds;
 }
 
 // "78,82,...": flags of the store, 0 to 255.
@@ -65,7 +64,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             throw UsageError("kelo shots takes only --flags N,N,..., --scenes DIR, --assets DIR and --lang CODE, not \"" + a + "\".");
         else if (a == "--headless") o.mode = Mode::Headless;
         else if (a == "--seconds") {
-            o.seconds = parseSeconds(value(a));
+            o.seconds = secondsOption(value(a));
             o.secondsGiven = true;
         } else if (a == "--script") o.script = value(a);
         else if (a == "--trace") o.trace = true;

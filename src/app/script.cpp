@@ -1,23 +1,16 @@
 #include "app/script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <sstream>
 
+#include "app/numbers.h"
 #include "app/options.h"
 #include "engine/registry.h"
 
 namespace app {
 
 namespace {
-
-bool isNumber(const std::string& text) {
-    double v = 0;
-    auto end = text.data() + text.size();
-    auto r = std::from_chars(text.data(), end, v);
-    return !text.empty() && r.ec == std::errc() && r.ptr == end;
-}
 
 // "[PATH/]Type.Op" or "...Op(arg)": the type and operation must exist.
 std::string checkCall(const std::string& call) {
@@ -34,21 +27,27 @@ std::string checkCall(const std::string& call) {
     return {};
 }
 
-std::string checkEvent(const ScriptEvent& e) {
+// Checks the event's words and reads its numbers; returns what is wrong, or nothing.
+std::string readEvent(ScriptEvent& e) {
     const auto& a = e.args;
     if (e.verb == "tap") {
-        if (a.size() == 1 || (a.size() == 2 && isNumber(a[0]) && isNumber(a[1]))) return {};
-        return "tap needs an object path or a point X Y";
+        if (a.size() == 1) return {};
+        if (a.size() != 2) return "tap needs an object path or a point X Y";
+        return parseFloat(a[0], e.x) && parseFloat(a[1], e.y) ? std::string()
+                                                               : "a point X Y needs numbers from -3.4e38 to 3.4e38";
     }
     if (e.verb == "call") return a.size() == 1 ? checkCall(a[0]) : "call needs one [PATH/]Type.Operation";
     if (e.verb == "flag") {
-        int n = -1;
-        if (a.size() == 2 && isNumber(a[0]) && (a[1] == "0" || a[1] == "1")) std::from_chars(a[0].data(), a[0].data() + a[0].size(), n);
-        return n >= 0 && n < 256 ? std::string() : "flag needs an index from 0 to 255 and 0 or 1";
+        e.set = a.size() == 2 && a[1] == "1";
+        bool ok = a.size() == 2 && parseWhole(a[0], 0, 255, e.flag) && (a[1] == "0" || a[1] == "1");
+        return ok ? std::string() : "flag needs a whole index from 0 to 255 and 0 or 1";
     }
     if (e.verb == "key") return a.size() == 1 && a[0] == "back" ? std::string() : "the only key is \"back\"";
     if (e.verb == "background" || e.verb == "foreground") return a.empty() ? std::string() : e.verb + " takes nothing more";
-    if (e.verb == "slide") return a.size() == 2 && isNumber(a[1]) ? std::string() : "slide needs a slider path and a value";
+    if (e.verb == "slide")
+        return a.size() == 2 && parseFloat(a[1], e.value)
+                   ? std::string()
+                   : "slide needs a slider path and a value from -3.4e38 to 3.4e38";
     if (e.verb == "screenshot") return a.size() == 1 ? std::string() : "screenshot needs one file name";
     return "unknown event \"" + e.verb + "\"";
 }
@@ -67,9 +66,8 @@ std::vector<ScriptEvent> parseScript(const std::string& text, const std::string&
         ScriptEvent e;
         e.line = number;
         auto where = name + " line " + std::to_string(number) + ": ";
-        auto r = std::from_chars(time.data(), time.data() + time.size(), e.time);
-        if (r.ec != std::errc() || r.ptr != time.data() + time.size() || e.time < 0)
-            throw UsageError(where + "a line starts with its time in seconds, not \"" + time + "\".");
+        if (!parseSeconds(time, e.time))
+            throw UsageError(where + "a line starts with its time in " + secondsRange() + ", not \"" + time + "\".");
         if (!(words >> e.verb)) throw UsageError(where + "the time is not followed by an event.");
         if (e.verb == "screenshot" || e.verb == "tap") {  // a path or file may hold spaces
             std::string rest;
@@ -77,12 +75,13 @@ std::vector<ScriptEvent> parseScript(const std::string& text, const std::string&
             while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
             std::istringstream parts(rest);
             std::string x, y, extra;
-            if (e.verb == "tap" && (parts >> x >> y) && !(parts >> extra) && isNumber(x) && isNumber(y)) e.args = {x, y};
+            if (e.verb == "tap" && (parts >> x >> y) && !(parts >> extra) && looksLikeANumber(x) && looksLikeANumber(y))
+                e.args = {x, y};
             else if (!rest.empty()) e.args = {rest};
         } else {
             for (std::string w; words >> w;) e.args.push_back(w);
         }
-        if (std::string problem = checkEvent(e); !problem.empty()) throw UsageError(where + problem + ".");
+        if (std::string problem = readEvent(e); !problem.empty()) throw UsageError(where + problem + ".");
         events.push_back(std::move(e));
     }
     std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.time < b.time; });
@@ -90,6 +89,9 @@ std::vector<ScriptEvent> parseScript(const std::string& text, const std::string&
 }
 
 std::vector<ScriptEvent> readScript(const std::filesystem::path& file) {
+    std::error_code ec;
+    // A folder opens like a file and reads as nothing at all.
+    if (std::filesystem::is_directory(file, ec)) throw UsageError("The script " + file.string() + " is a folder, not a file.");
     std::ifstream in(file);
     if (!in) throw UsageError("The script " + file.string() + " cannot be read.");
     std::ostringstream text;

@@ -6,11 +6,16 @@
 
 namespace app {
 
-// One line of a headless script: "T verb arguments...".
+// One line of a headless script: "T verb arguments...". Its numbers are read
+// once, with the line, by the rules the run plays them by.
 struct ScriptEvent {
     double time = 0;
     std::string verb;  // tap, call, flag, key, background, foreground, slide, screenshot
-    std::vector<std::string> args;
+    std::vector<std::string> args;  // as written; a path or file name is one, spaces and all
+    float x = 0, y = 0;  // the canvas point of "tap X Y"
+    float value = 0;     // the value of "slide"
+    int flag = 0;        // "flag N 0|1": the index, and whether it is set
+    bool set = false;
     int line = 0;
 };
 

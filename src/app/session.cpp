@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/game_files.h"
+#include "platform/headless/memory_preferences.h"
 #include "platform/sqlite/sqlite_preferences.h"
 
 namespace app {
@@ -20,11 +21,37 @@ std::filesystem::path scenesFolder(const Options& options) {
     return options.scenesDir.empty() ? findGameFolder("scenes", "scene files", "--scenes") : options.scenesDir;
 }
 
-std::unique_ptr<platform::Preferences> openPreferences(const std::filesystem::path& folder, platform::Log& log) {
+namespace {
+
+// A folder of this run's own under the system's temporary folder (mkdtemp:
+// nobody else can have made it first), or that folder itself.
+std::filesystem::path temporaryCache() {
     std::error_code ec;
-    std::filesystem::create_directories(folder / "cache", ec);
-    if (ec) throw UsageError("The data folder " + folder.string() + " cannot be made: " + ec.message() + ".");
-    return platform::SqlitePreferences::open(folder / "preferences.db", log);
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "kelo-cache-XXXXXX").string();
+    if (!ec && ::mkdtemp(pattern.data())) return pattern;
+    return std::filesystem::temp_directory_path(ec);
+}
+
+}  // namespace
+
+DataStore openDataFolder(const std::filesystem::path& folder, platform::Log& log) {
+    std::filesystem::path cache = folder / "cache", preferences = folder / "preferences.db";
+    std::error_code failed, ignored;
+    std::filesystem::create_directories(cache, failed);
+    if (!failed) return {platform::SqlitePreferences::open(preferences, log), cache};
+
+    std::filesystem::path temporary = temporaryCache();
+    // A folder that holds a save, or something in the cache's place, still serves for the preferences.
+    if (std::filesystem::is_directory(folder, ignored) &&
+        (std::filesystem::exists(preferences, ignored) || std::filesystem::exists(cache, ignored))) {
+        log.error("The cache folder " + cache.string() + " cannot be made (" + failed.message() +
+                  "), so shared pictures go to " + temporary.string() + ".");
+        return {platform::SqlitePreferences::open(preferences, log), temporary};
+    }
+    log.error("The data folder " + folder.string() + " cannot be used (" + failed.message() +
+              "), so preferences are kept in memory until the game quits and shared pictures go to " +
+              temporary.string() + ".");
+    return {std::make_unique<platform::MemoryPreferences>(), temporary};
 }
 
 std::unique_ptr<engine::SceneLibrary> openScenes(const Options& options) {

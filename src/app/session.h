@@ -14,8 +14,18 @@ std::filesystem::path dataFolder(const Options& options);
 // Where the scene files are: --scenes, or those installed with or built beside this program.
 std::filesystem::path scenesFolder(const Options& options);
 
-// The preferences store in the data folder; a broken one is set aside (logged).
-std::unique_ptr<platform::Preferences> openPreferences(const std::filesystem::path& dataFolder, platform::Log& log);
+// What a run keeps in its data folder: the preferences, and the cache that
+// shared pictures go to.
+struct DataStore {
+    std::unique_ptr<platform::Preferences> preferences;
+    std::filesystem::path cache;
+};
+
+// The preferences store and the cache of the data folder; a broken store is
+// set aside (logged). A folder that cannot be used does not stop the game:
+// one log line, the preferences in memory for this run and the cache in a
+// temporary folder.
+DataStore openDataFolder(const std::filesystem::path& folder, platform::Log& log);
 
 // Reads and checks every scene before the game starts, so that a broken file
 // stops the program with one sentence instead of half a scene later on.

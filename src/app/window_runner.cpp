@@ -165,7 +165,7 @@ int runWindow(const Options& options) {
 
     std::filesystem::path data = options.dataDir.empty() ? platform::sdl::preferencesFolder() : options.dataDir;
     if (data.empty()) data = dataFolder(options);
-    auto preferences = openPreferences(data, log);
+    DataStore store = openDataFolder(data, log);
     std::filesystem::path assets = assetsFolder(options);
 
     std::optional<platform::sdl::Font> font;
@@ -189,7 +189,7 @@ int runWindow(const Options& options) {
 
     platform::sdl::WindowRenderer renderer(sdl.renderer, assets, font ? &*font : nullptr, log);
     platform::sdl::SdlAudio audio(assets, log);
-    platform::sdl::SdlDevice device(log, systemLanguage(options), osPlatform(options), data);
+    platform::sdl::SdlDevice device(log, systemLanguage(options), osPlatform(options), data, store.cache);
     platform::MainThreadQueue mainThread;
     platform::sim::DesktopServices sim({options.ads, options.consent, data}, &mainThread, &trace);
     platform::EstimatedFontMetrics estimate;
@@ -197,7 +197,7 @@ int runWindow(const Options& options) {
     platform::Services services;
     services.log = &log;
     services.trace = &trace;
-    services.preferences = preferences.get();
+    services.preferences = store.preferences.get();
     services.audio = &audio;
     services.device = &device;
     services.screen = &renderer;

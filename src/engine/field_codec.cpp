@@ -1,6 +1,8 @@
 #include "engine/field_codec.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "engine/registry.h"
 
@@ -10,10 +12,16 @@ using nlohmann::json;
 
 namespace {
 
+constexpr const char* kFloatRange = "from -3.4e38 to 3.4e38";
+
+bool isFloat(const json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool numbers(const json& v, std::size_t min, std::size_t max, float* out) {
     if (!v.is_array() || v.size() < min || v.size() > max) return false;
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
+        if (!isFloat(v[i])) return false;
         out[i] = v[i].get<float>();
     }
     return true;
@@ -71,6 +79,21 @@ const char* argName(ArgKind kind) {
 }
 
 }  // namespace
+
+void FieldCodec<int>::read(const json& v, int& out, FieldContext& ctx) {
+    if (!v.is_number_integer()) return ctx.fail("expected a whole number");
+    bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                       : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                             v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) return ctx.fail("expected a whole number from -2147483648 to 2147483647");
+    out = v.get<int>();
+}
+
+void FieldCodec<float>::read(const json& v, float& out, FieldContext& ctx) {
+    if (!v.is_number()) return ctx.fail("expected a number");
+    if (!isFloat(v)) return ctx.fail(std::string("expected a number ") + kFloatRange);
+    out = v.get<float>();
+}
 
 void FieldCodec<Vec2>::read(const json& v, Vec2& out, FieldContext& ctx) {
     float p[2] = {};

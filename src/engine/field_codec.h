@@ -39,18 +39,13 @@ struct FieldCodec<bool> {
 
 template <>
 struct FieldCodec<int> {
-    static void read(const nlohmann::json& v, int& out, FieldContext& ctx) {
-        if (!v.is_number_integer()) return ctx.fail("expected a whole number");
-        out = v.get<int>();
-    }
+    static void read(const nlohmann::json& v, int& out, FieldContext& ctx);
 };
 
+// Numbers beyond a float's range are refused: they would not convert.
 template <>
 struct FieldCodec<float> {
-    static void read(const nlohmann::json& v, float& out, FieldContext& ctx) {
-        if (!v.is_number()) return ctx.fail("expected a number");
-        out = v.get<float>();
-    }
+    static void read(const nlohmann::json& v, float& out, FieldContext& ctx);
 };
 
 template <>

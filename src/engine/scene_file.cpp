@@ -1,8 +1,10 @@
 #include "engine/scene_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/game_object.h"
 #include "engine/registry.h"
@@ -26,10 +28,52 @@ std::string readFile(const std::filesystem::path& path, bool& ok) {
     return text.str();
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest names line and column.
-std::string plainParseError(const std::string& what) {
+// A scene or prefab file can make a scene this large and this deep at most,
+// so that a hostile or careless file is refused instead of taking the
+// machine's memory or stack.
+constexpr std::size_t kMostEntries = 100000;
+constexpr int kDeepest = 64;
+constexpr std::size_t kDeepestPrefabs = 8;
+
+// nlohmann's messages start with "[json.exception.parse_error.101] ".
+std::string plainJsonError(const std::string& what) {
     auto close = what.find("] ");
     return close == std::string::npos ? what : what.substr(close + 2);
+}
+
+// The JSON reader, told where it gives up: json::parse throws a number too
+// large for a double without saying where it stands.
+class PlacedReader : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+    explicit PlacedReader(json& out) : json_sax_dom_parser(out, false) {}
+
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string&, const Exception& e) {
+        failedAt = position;
+        syntax = std::is_same_v<Exception, json::parse_error>;
+        message = plainJsonError(e.what());
+        return false;
+    }
+
+    std::size_t failedAt = 0;
+    bool syntax = false;  // nlohmann names line and column itself
+    std::string message;
+};
+
+// Every complaint of the JSON library about a file's text, as one message
+// that names the line and column.
+bool parseJson(const std::string& text, json& out, std::string& error) {
+    PlacedReader reader(out);
+    if (json::sax_parse(text, &reader)) return true;
+    error = reader.message;
+    if (!reader.syntax) {
+        std::string_view before = std::string_view(text).substr(0, reader.failedAt);
+        auto line = 1 + std::count(before.begin(), before.end(), '\n');
+        std::size_t lastBreak = before.rfind('\n');
+        std::size_t column = lastBreak == std::string_view::npos ? before.size() : before.size() - lastBreak - 1;
+        error += " at line " + std::to_string(line) + ", column " + std::to_string(column);
+    }
+    return false;
 }
 
 }  // namespace
@@ -88,6 +132,20 @@ private:
         problems_.push_back({file_, std::move(place), std::move(message)});
     }
 
+    // A limit is reported once, however many copies of a prefab run into it.
+    void problemOnce(std::string place, std::string message) {
+        if (reported_.insert(message).second) problem(std::move(place), std::move(message));
+    }
+
+    // Counts one more object or prefab entry; past the limit the scene is
+    // refused and nothing more of it is built.
+    bool roomForOneMore() {
+        if (++entries_ <= kMostEntries) return true;
+        if (entries_ == kMostEntries + 1)
+            problem("", "the scene holds more than " + std::to_string(kMostEntries) + " objects and prefab entries");
+        return false;
+    }
+
     const json* prefab(const std::string& name, const std::string& place) {
         std::string error;
         const json* found = library_.prefab(name, error);
@@ -95,17 +153,28 @@ private:
         return found;
     }
 
+    // `depth` counts the objects above these entries.
     void objects(const json& entry, GameObject* parent, std::set<std::string>& siblings, int depth,
                  std::vector<std::unique_ptr<GameObject>>& out) {
+        if (!roomForOneMore()) return;
         if (!entry.is_object() || !entry.contains("prefab")) {
             if (auto o = object(entry, parent, siblings, depth)) out.push_back(std::move(o));
             return;
         }
         std::string place = (parent ? parent->path() + "/" : "") + "(prefab)";
         if (entry.size() != 1 || !entry["prefab"].is_string()) return problem(place, "a prefab entry holds only \"prefab\": \"NAME\"");
-        if (depth > 8) return problem(place, "prefabs nest too deep");
-        if (const json* p = prefab(entry["prefab"].get<std::string>(), place))
-            for (const json& e : (*p)["objects"]) objects(e, parent, siblings, depth + 1, out);
+        const std::string& name = entry["prefab"].get_ref<const std::string&>();
+        if (auto loop = std::find(including_.begin(), including_.end(), name); loop != including_.end()) {
+            std::string cycle;
+            for (auto it = loop; it != including_.end(); ++it) cycle += *it + " > ";
+            return problemOnce(place, "the prefab \"" + name + "\" includes itself: " + cycle + name);
+        }
+        if (including_.size() > kDeepestPrefabs) return problemOnce(place, "prefabs nest too deep");
+        const json* p = prefab(name, place);
+        if (!p) return;
+        including_.push_back(name);
+        for (const json& e : (*p)["objects"]) objects(e, parent, siblings, depth, out);
+        including_.pop_back();
     }
 
     std::unique_ptr<GameObject> object(const json& given, GameObject* parent, std::set<std::string>& siblings,
@@ -147,8 +216,10 @@ private:
                     for (const json& c : value) component(c, *o, path);
             } else if (key == "children") {
                 if (!value.is_array()) ctx.fail("expected a list in [ ]");
+                else if (depth + 1 >= kDeepest && !value.empty())
+                    problemOnce(path, "objects nest more than " + std::to_string(kDeepest) + " levels deep");
                 else
-                    for (const json& c : value) objects(c, o.get(), childNames, depth, o->children_);
+                    for (const json& c : value) objects(c, o.get(), childNames, depth + 1, o->children_);
             } else {
                 problem(path, "unknown key \"" + key + "\"");
             }
@@ -197,6 +268,9 @@ private:
     std::vector<SceneProblem>& problems_;
     std::vector<Pending> pending_;
     std::map<std::string, GameObject*> byPath_;
+    std::vector<std::string> including_;  // the prefabs being read, outermost first
+    std::set<std::string> reported_;
+    std::size_t entries_ = 0;
 };
 
 SceneLibrary::SceneLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -205,7 +279,7 @@ SceneLibrary::SceneLibrary(std::filesystem::path folder) : folder_(std::move(fol
 // by every scene that uses it.
 const json* SceneLibrary::prefab(const std::string& name, std::string& error) const {
     if (auto it = prefabs_.find(name); it != prefabs_.end()) return &it->second;
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    if (!isName(name)) {
         error = "the prefab name \"" + name + "\" cannot name a file in prefabs/";
         return nullptr;
     }
@@ -217,10 +291,8 @@ const json* SceneLibrary::prefab(const std::string& name, std::string& error) co
         return nullptr;
     }
     json parsed;
-    try {
-        parsed = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = file + ": " + plainParseError(e.what());
+    if (!parseJson(text, parsed, error)) {
+        error = file + ": " + error;
         return nullptr;
     }
     if (!parsed.is_object() || !parsed.contains("objects") || !parsed["objects"].is_array()) {
@@ -239,9 +311,13 @@ std::vector<std::string> SceneLibrary::names() const {
     return out;
 }
 
+bool SceneLibrary::isName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos;
+}
+
 bool SceneLibrary::has(std::string_view name) const {
     std::error_code ec;
-    return std::filesystem::is_regular_file(folder_ / (std::string(name) + ".json"), ec);
+    return isName(name) && std::filesystem::is_regular_file(folder_ / (std::string(name) + ".json"), ec);
 }
 
 const SceneLibrary::Document& SceneLibrary::document(std::string_view name) const {
@@ -252,12 +328,7 @@ const SceneLibrary::Document& SceneLibrary::document(std::string_view name) cons
     bool ok = false;
     std::string text = readFile(folder_ / doc.file, ok);
     if (!ok) doc.parseError = "the file cannot be read";
-    else
-        try {
-            doc.json = json::parse(text);
-        } catch (const json::parse_error& e) {
-            doc.parseError = plainParseError(e.what());
-        }
+    else parseJson(text, doc.json, doc.parseError);
     return documents_.emplace(std::string(name), std::move(doc)).first->second;
 }
 

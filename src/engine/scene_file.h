@@ -45,6 +45,9 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
     std::vector<std::string> names() const;
+    // Scene and prefab names name a file of their folder itself: not empty,
+    // no '/' and no "..".
+    static bool isName(std::string_view name);
     bool has(std::string_view name) const;
 
     // Every problem of one scene, or of all of them; nothing is started.

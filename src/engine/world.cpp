@@ -324,7 +324,9 @@ void World::resumeRoutine(Scheduler::Running running) {
 platform::DisplayList World::displayList() {
     platform::DisplayList list = buildDisplayList(*this);
     if (fader_) list.fade = fader_->alpha();
-    for (platform::Overlay* overlay : services_.overlays) overlay->draw(list);
+    platform::DisplayList device;
+    for (platform::Overlay* overlay : services_.overlays) overlay->draw(device);
+    list.overlays = std::move(device.items);
     return list;
 }
 

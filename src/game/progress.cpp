@@ -17,11 +17,11 @@ std::string indexedKey(const char* prefix, int index) {
 
 std::string flagKey(int index) { return indexedKey("keloflag", index); }
 
-void saveProgress(platform::Preferences& prefs) {
+bool saveProgress(platform::Preferences& prefs) {
     auto& flags = keloFlagManager::Instance().flags;
     platform::PreferencesBatch batch(prefs);
     for (int i = 0; i < keloFlagManager::kCount; ++i) prefs.setInt(flagKey(i), flags[static_cast<std::size_t>(i)] ? 1 : 0);
-    batch.commit();
+    return batch.commit();
 }
 
 void loadProgress(platform::Preferences& prefs) {

@@ -47,6 +47,9 @@ using DrawItem = std::variant<ImageDraw, TextDraw, SliderDraw>;
 struct DisplayList {
     std::vector<DrawItem> items;
     float fade = 0;  // black overlay of the scene loader, 0 (none) .. 1 (black)
+    // What the device draws over the game's frame (ads, forms, sheets): on
+    // top of the fade, and not in a capture of the game's frame.
+    std::vector<DrawItem> overlays = {};
 };
 
 // Glyph widths for text layout, in canvas units at a font size.
@@ -69,8 +72,9 @@ public:
 };
 
 // Something a platform service shows over the game (a test ad, a consent
-// form, a share sheet): it adds its items after the game's and takes the taps
-// that land on it before the game sees them.
+// form, a share sheet): it adds its items to the list it is given, which lies
+// over the game's frame, and takes the taps that land on it before the game
+// sees them.
 class Overlay {
 public:
     virtual ~Overlay() = default;

@@ -5,14 +5,16 @@
 namespace platform {
 
 // Persistent integers by string key. A key that was never written reads 0.
-// Writes between beginBatch and commitBatch land together or not at all.
+// Writes between beginBatch and commitBatch land together or not at all;
+// commitBatch tells which.
 class Preferences {
 public:
     virtual ~Preferences() = default;
     virtual int getInt(std::string_view key) = 0;
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void beginBatch() = 0;
-    virtual void commitBatch() = 0;
+    // True when the batch's writes were made; false when they were all dropped.
+    virtual bool commitBatch() = 0;
     virtual void abandonBatch() = 0;
 };
 
@@ -26,9 +28,9 @@ public:
     }
     PreferencesBatch(const PreferencesBatch&) = delete;
     PreferencesBatch& operator=(const PreferencesBatch&) = delete;
-    void commit() {
-        prefs_.commitBatch();
+    bool commit() {
         done_ = true;
+        return prefs_.commitBatch();
     }
 
 private:

@@ -20,7 +20,9 @@ public:
     virtual ~Screen() = default;
     virtual int pixelWidth() const = 0;
     virtual int pixelHeight() const = 0;
-    // Copies the frame drawn so far; call it at the end of the frame, before present.
+    // Copies the game's frame drawn so far, without what the device draws over
+    // it (banners, forms, share sheets); call it at the end of the frame,
+    // before present.
     virtual RgbImage capture() = 0;
     virtual std::vector<std::uint8_t> encodePng(const RgbImage& image) = 0;
     // Writes all bytes, replacing any earlier file atomically. False if it failed.

@@ -1,6 +1,11 @@
 // The kelo program itself, run as a person or a tool would run it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <array>
+#include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -70,19 +75,99 @@ TEST_P(CommandLineTest, EndsWithOneClearSentenceAndANonZeroStatus) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
     ::testing::Values(BadUse{"--bogus", "Unknown option \"--bogus\"; kelo --help lists the options.", 2},
-                      BadUse{"--headless --seconds soon", "--seconds needs a number of seconds, not \"soon\".", 2},
+                      BadUse{"--headless --seconds soon",
+                             "--seconds needs a number of seconds from 0 to 86400, not \"soon\".", 2},
+                      // Once accepted, these never stopped.
+                      BadUse{"--headless --seconds nan",
+                             "--seconds needs a number of seconds from 0 to 86400, not \"nan\".", 2},
+                      BadUse{"--headless --seconds inf",
+                             "--seconds needs a number of seconds from 0 to 86400, not \"inf\".", 2},
+                      BadUse{"--headless --seconds 1e300",
+                             "--seconds needs a number of seconds from 0 to 86400, not \"1e300\".", 2},
                       BadUse{"--headless --platform windows",
                              "--platform must be android, ios or desktop, not \"windows\".", 2},
                       BadUse{"--headless --script /nonexistent/script.txt",
                              "The script /nonexistent/script.txt cannot be read.", 2},
                       BadUse{"--headless --scenes /nonexistent", "There are no scene files in /nonexistent.", 2}));
 
+// Each line is read once, by the rules the run then plays it by: what the
+// reader lets through cannot stop the run later.
 TEST(CommandLineTest, ScriptMistakesNameTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2 call Nobody.Nothing", "unknown component type \"Nobody\""},
+        {"nan tap Canvas/NewGame", "a line starts with its time in seconds from 0 to 86400, not \"nan\""},
+        {"inf key back", "a line starts with its time in seconds from 0 to 86400, not \"inf\""},
+        {"1 tap 1e39 0", "a point X Y needs numbers from -3.4e38 to 3.4e38"},
+        {"1 tap 0 nan", "a point X Y needs numbers from -3.4e38 to 3.4e38"},
+        {"1 slide Canvas/Music 1e39", "slide needs a slider path and a value from -3.4e38 to 3.4e38"},
+        {"1 flag 1e2 1", "flag needs a whole index from 0 to 255 and 0 or 1"},
+        {"1 flag 15.9 1", "flag needs a whole index from 0 to 255 and 0 or 1"},
+        {"1 flag 256 1", "flag needs a whole index from 0 to 255 and 0 or 1"},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        testing_support::TempDir dir;
+        auto script = dir.write("bad.txt", std::string("# comment\n1 tap Canvas/NewGame\n") + line + "\n");
+        Result run = kelo("--headless --seconds 0 --script " + script.string());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, std::string("kelo: bad.txt line 3: ") + message + ".\n");
+    }
+}
+
+TEST(CommandLineTest, AFolderGivenAsTheScriptIsRefused) {
     testing_support::TempDir dir;
-    auto script = dir.write("bad.txt", "# comment\n1 tap Canvas/NewGame\n2 call Nobody.Nothing\n");
-    Result run = kelo("--headless --script " + script.string());
+    Result run = kelo("--headless --seconds 0 --script " + dir.path().string());
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "kelo: bad.txt line 3: unknown component type \"Nobody\".\n");
+    EXPECT_EQ(run.out, "kelo: The script " + dir.path().string() + " is a folder, not a file.\n");
+}
+
+// Scene names follow the rule of prefab names: a file of the scenes folder itself.
+TEST(CommandLineTest, AStartSceneOutsideTheScenesFolderIsRefused) {
+    testing_support::TempDir dir;
+    std::filesystem::copy(KELO_SCENES_DIR, dir.path() / "scenes", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(dir.path() / "scenes/boot.json", dir.path() / "outside.json");
+    std::string scenes = (dir.path() / "scenes").string();
+    for (const char* name : {"../outside", "prefabs/Managers", ""}) {
+        SCOPED_TRACE(name);
+        Result run = kelo("--headless --seconds 0 --scenes " + scenes + " --scene '" + name + "' --data-dir " +
+                          dir.path().string());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "kelo: There is no scene \"" + std::string(name) + "\" in " + scenes + ".\n");
+    }
+}
+
+// A data folder the game cannot use costs this run its saves, not the game:
+// one log line, the preferences in memory, the shared picture in a temporary
+// folder.
+TEST(DataFolderTest, AnUnusableDataFolderLogsOneLineAndTheGamePlays) {
+    testing_support::TempDir dir;
+    auto file = dir.write("file", "not a folder");
+    auto cacheIsAFile = dir.path() / "data";
+    dir.write("data/cache", "not a folder");
+    auto script = dir.write("share.txt", "7.5 tap Canvas/NewGame\n9 call Share.GoShare\n");
+    for (const std::filesystem::path& data : {file, std::filesystem::path("/dev/null"), std::filesystem::path("/proc"),
+                                              cacheIsAFile}) {
+        SCOPED_TRACE(data);
+        Result run = kelo("--headless --trace --seconds 10.5 --script " + script.string() + " --data-dir " +
+                          data.string());
+        ASSERT_EQ(run.status, 0) << run.out;
+        std::istringstream lines(run.out);
+        int errors = 0;
+        std::string shared;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(" log-error ") != std::string::npos) {
+                ++errors;
+                EXPECT_NE(line.find(data.string()), std::string::npos) << line;
+            }
+            if (auto at = line.find(" share "); at != std::string::npos)
+                shared = line.substr(at + 7, line.find(" Share ") - at - 7);
+        }
+        EXPECT_EQ(errors, 1) << run.out;
+        ASSERT_FALSE(shared.empty()) << run.out;
+        EXPECT_TRUE(std::filesystem::is_regular_file(shared)) << shared;
+        EXPECT_NE(shared.rfind(data.string(), 0), 0u) << "the picture went to the temporary folder, not " << shared;
+        std::filesystem::remove_all(std::filesystem::path(shared).parent_path());
+    }
 }
 
 TEST(CheckTest, PassesOnTheShippedScenesAndNamesFileAndPlaceOnABrokenCopy) {

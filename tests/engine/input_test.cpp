@@ -81,7 +81,7 @@ TEST_F(InputTest, OverlaysDrawOverTheGameAndTakeTapsFirst) {
     EXPECT_TRUE(tapAt(300, 0));
     EXPECT_EQ(taps, 0);
     auto list = game->world->displayList();
-    EXPECT_EQ(std::get<platform::ImageDraw>(list.items.back()).picture, "sheet.png");
+    EXPECT_EQ(std::get<platform::ImageDraw>(list.overlays.back()).picture, "sheet.png");
 }
 
 TEST_F(InputTest, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {

@@ -76,6 +76,7 @@ struct BrokenCase {
     const char* what;
     std::string text;
     std::string expected;  // the one message, file and place included
+    std::vector<std::pair<std::string, std::string>> prefabs = {};  // name, text
 };
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
 
@@ -84,6 +85,7 @@ class BrokenSceneTest : public ::testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenSceneTest, FailsWithOneMessageNamingFileAndPlace) {
     testing_support::TempDir dir;
     dir.write("broken.json", GetParam().text);
+    for (const auto& [name, text] : GetParam().prefabs) dir.write("prefabs/" + name + ".json", text);
     engine::SceneLibrary library(dir.path());
     auto problems = library.check("broken");
     ASSERT_EQ(problems.size(), 1u) << GetParam().what;
@@ -119,6 +121,68 @@ INSTANTIATE_TEST_SUITE_P(
                    "broken.json: Root/B/Button.onClick[0]: object \"Root/Target\" has no Finder component"},
         BrokenCase{"unknown object key", R"({"objects": [ {"name": "A", "colour": 3} ]})",
                    "broken.json: A: unknown key \"colour\""}));
+
+// Files written by a hostile user or a careless content author: each is
+// refused with one problem, in bounded time and memory, and the other
+// scenes are still checked.
+std::string repeated(const std::string& entry, int times) {
+    std::string list;
+    for (int i = 0; i < times; ++i) list += (i ? ", " : "") + entry;
+    return list;
+}
+
+// Ten named children, each holding the objects of the next prefab: 10^6 objects in all.
+std::vector<std::pair<std::string, std::string>> fanOut() {
+    std::vector<std::pair<std::string, std::string>> prefabs;
+    for (int level = 0; level < 6; ++level) {
+        std::string list;
+        for (int i = 0; i < 10; ++i)
+            list += std::string(i ? ", " : "") + "{\"name\": \"o" + std::to_string(i) + "\"" +
+                    (level < 5 ? ", \"children\": [{\"prefab\": \"F" + std::to_string(level + 1) + "\"}]" : "") + "}";
+        prefabs.emplace_back("F" + std::to_string(level), "{\"objects\": [" + list + "]}");
+    }
+    return prefabs;
+}
+
+std::string nested(int levels) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+        open += "{\"name\": \"a\", \"children\": [";
+        close += "]}";
+    }
+    return "{\"objects\": [" + open + close + "]}";
+}
+
+std::string path64() {
+    std::string path = "a";
+    for (int i = 1; i < 64; ++i) path += "/a";
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, BrokenSceneTest,
+    ::testing::Values(
+        BrokenCase{"a prefab that lists itself ten times", R"({"objects": [{"prefab": "Loop"}]})",
+                   "broken.json: (prefab): the prefab \"Loop\" includes itself: Loop > Loop",
+                   {{"Loop", "{\"objects\": [" + repeated(R"({"prefab": "Loop"})", 10) + "]}"}}},
+        BrokenCase{"a prefab that includes itself through another",
+                   R"({"objects": [{"name": "Root", "children": [{"prefab": "A"}]}]})",
+                   "broken.json: Root/(prefab): the prefab \"A\" includes itself: A > B > A",
+                   {{"A", R"({"objects": [{"name": "InA"}, {"prefab": "B"}]})"},
+                    {"B", R"({"objects": [{"name": "InB"}, {"prefab": "A"}]})"}}},
+        BrokenCase{"a million objects from six small prefabs", R"({"objects": [{"prefab": "F0"}]})",
+                   "broken.json: the scene holds more than 100000 objects and prefab entries", fanOut()},
+        BrokenCase{"8000 levels of children", nested(8000),
+                   "broken.json: " + path64() + ": objects nest more than 64 levels deep"},
+        BrokenCase{"a number too large for JSON", "{\"objects\": [\n  {\"name\": \"A\", \"rotation\": 1e999}]}",
+                   "broken.json: number overflow parsing '1e999' at line 2, column 33"},
+        BrokenCase{"a number too large for JSON in a prefab", R"({"objects": [{"prefab": "Big"}]})",
+                   "broken.json: (prefab): prefabs/Big.json: number overflow parsing '1e999' at line 1, column 48",
+                   {{"Big", R"({"objects": [{"name": "A", "position": [0, 1e999]}]})"}}},
+        BrokenCase{"a number too large for a field", R"({"objects": [{"name": "A", "rotation": 1e300}]})",
+                   "broken.json: A.rotation: expected a number from -3.4e38 to 3.4e38"},
+        BrokenCase{"a whole number too large for a field", sceneWith(R"(, "count": 4294967296)"),
+                   "broken.json: Root/Holder/Finder.count: expected a whole number from -2147483648 to 2147483647"}));
 
 TEST(SceneFileTest, CheckReportsEveryProblemOfEveryScene) {
     testing_support::TempDir dir;

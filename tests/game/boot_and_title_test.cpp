@@ -38,7 +38,7 @@ public:
     int getInt(std::string_view key) override { return store_.getInt(key); }
     void setInt(std::string_view key, int value) override { store_.setInt(key, value); }
     void beginBatch() override { store_.beginBatch(); }
-    void commitBatch() override { store_.commitBatch(); }
+    bool commitBatch() override { return store_.commitBatch(); }
     void abandonBatch() override { store_.abandonBatch(); }
 
 private:

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/headless/memory_preferences.h"
+#include "support/file_permissions.h"
 
 namespace platform {
 namespace {
@@ -290,7 +291,7 @@ TEST_P(PreferencesContract, CommittedBatchAppliesAllItsWrites) {
     prefs_->setInt("a", 2);
     prefs_->setInt("b", 3);
     EXPECT_EQ(prefs_->getInt("a"), 2) << "a batch reads its own writes";
-    prefs_->commitBatch();
+    EXPECT_TRUE(prefs_->commitBatch());
     EXPECT_EQ(prefs_->getInt("a"), 2);
     EXPECT_EQ(prefs_->getInt("b"), 3);
 }
@@ -443,6 +444,48 @@ TEST_F(SqlitePreferencesTest, UnusablePathFallsBackToAWorkingStoreInMemory) {
     EXPECT_EQ(readBytes(blocker), "a file where a folder should be");
 }
 
+// A save the player cannot write to is still the player's progress: it is
+// read where it lies, and only saving fails.
+TEST_F(SqlitePreferencesTest, AReadOnlySaveIsReadInPlaceAndOnlySavingFails) {
+    struct Case {
+        const char* what;
+        fs::perms file, folder;
+    };
+    const fs::perms writable = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::others_read;
+    for (const Case& c : {Case{"read-only file", fs::perms::owner_read, writable},
+                          Case{"read-only folder", writable, readOnly},
+                          Case{"both read-only", fs::perms::owner_read, readOnly}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const fs::path saved = folder.path() / "prefs.db";
+        {
+            auto prefs = open(saved);
+            PreferencesBatch save(*prefs);
+            prefs->setInt("keloflag007", 1);
+            save.commit();
+        }
+        fs::permissions(saved, c.file);
+        fs::permissions(folder.path(), c.folder);
+        log_.errors.clear();
+        testing_support::withFilePermissionsEnforced([&] {
+            auto prefs = open(saved);
+            EXPECT_EQ(prefs->getInt("keloflag007"), 1);
+            PreferencesBatch save(*prefs);
+            prefs->setInt("keloflag007", 0);
+            EXPECT_FALSE(save.commit());
+            EXPECT_EQ(prefs->getInt("keloflag007"), 1);
+        });
+        EXPECT_FALSE(fs::exists(folder.path() / "prefs.db.broken-1"));
+        ASSERT_FALSE(log_.errors.empty());
+        for (const auto& line : log_.errors) EXPECT_THAT(line, HasSubstr(saved.string()));
+        fs::permissions(folder.path(), writable);
+        fs::permissions(saved, writable);
+        EXPECT_EQ(open(saved)->getInt("keloflag007"), 1);
+    }
+}
+
 TEST_F(SqlitePreferencesTest, FailuresAfterOpeningAreLoggedOnceEachAndReadAsZero) {
     auto prefs = open(file());
     prefs->setInt("a", 1);
@@ -483,7 +526,7 @@ TEST_F(SqlitePreferencesTest, AFailedWriteDropsItsWholeBatch) {
         prefs->setInt("c", 2);
         prefs->setInt("d", 2);
         prefs->setInt("a", 3);  // would be allowed on its own
-        save.commit();
+        EXPECT_FALSE(save.commit()) << "the caller learns that nothing was saved";
     }
     EXPECT_EQ(prefs->getInt("a"), 1);
     EXPECT_EQ(prefs->getInt("b"), 1);

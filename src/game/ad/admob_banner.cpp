@@ -1,14 +1,19 @@
 #include "game/ad/admob_banner.h"
 
 #include "engine/registry.h"
+#include "game/ad/consent_gate.h"
 #include "game/ad/main_thread.h"
 
 namespace game {
 
 namespace {
 
-// The previous banner goes before the next is made, so each edge has one at most.
-void requestBanner(platform::Ads& ads, HeldBanner& banner, const std::string& adUnitId, platform::AdPosition edge) {
+// The previous banner goes before the next is made, so each edge has one at
+// most; none is made before consent allows ads.
+void requestBanner(const platform::Services& services, HeldBanner& banner, const std::string& adUnitId,
+                   platform::AdPosition edge) {
+    platform::Ads& ads = sdk(services.ads, "ads SDK");
+    if (!consentAllowsAds(services)) return;
     if (banner) banner->destroy();
     platform::AdSize size = ads.currentOrientationAnchoredAdaptiveBannerAdSize(platform::AdSize::FullWidth);
     banner = ads.createBanner(adUnitId, size, edge);
@@ -36,7 +41,7 @@ KELO_REGISTER(AdmobHeader) {
 }
 
 void AdmobHeader::RequestBanner1() {
-    requestBanner(sdk(services().ads, "ads SDK"), _bannerView, _adUnitId, platform::AdPosition::Top);
+    requestBanner(services(), _bannerView, _adUnitId, platform::AdPosition::Top);
 }
 void AdmobHeader::HeaderShow() { showBanner(_bannerView); }
 void AdmobHeader::HeaderHide() { hideBanner(_bannerView); }
@@ -52,7 +57,7 @@ KELO_REGISTER(AdmobFooter) {
 }
 
 void AdmobFooter::RequestBanner2() {
-    requestBanner(sdk(services().ads, "ads SDK"), _bannerView, _adUnitId, platform::AdPosition::Bottom);
+    requestBanner(services(), _bannerView, _adUnitId, platform::AdPosition::Bottom);
 }
 void AdmobFooter::FooterShow() { showBanner(_bannerView); }
 void AdmobFooter::FooterHide() { hideBanner(_bannerView); }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/component.h"
-#include "platform/second_ads.h"
+#include "platform/platform.h"
 
 namespace game {
 
@@ -21,9 +21,11 @@ private:
 
 public:
     void InitializeAds();
-    // The initialisation listener, told on the main thread.
-    void OnInitializationComplete();
-    void OnInitializationFailed(platform::SecondAdsInitializationError error, const std::string& message);
+    // The initialisation listener, told on the main thread in whichever scene
+    // is open by then: it only writes the log.
+    static void OnInitializationComplete(const platform::Services& services);
+    static void OnInitializationFailed(const platform::Services& services, platform::SecondAdsInitializationError error,
+                                       const std::string& message);
 
 protected:
     void awake() override { InitializeAds(); }

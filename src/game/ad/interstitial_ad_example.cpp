@@ -1,6 +1,7 @@
 #include "game/ad/interstitial_ad_example.h"
 
 #include "engine/registry.h"
+#include "game/ad/consent_gate.h"
 #include "game/ad/main_thread.h"
 #include "game/ad/second_network.h"
 #include "game/flags.h"
@@ -16,48 +17,51 @@ KELO_REGISTER(InterstitialAdExample) {
 
 void InterstitialAdExample::awake() {
     _adUnitId = runsOnIOS(services()) ? _iOsAdUnitId : _androidAdUnitId;
-    startLoad();
+    if (consentAllowsAds(services())) startLoad();
 }
 
 void InterstitialAdExample::startLoad() {
-    auto* queue = services().mainThread;
-    sdk(services().secondAds, "second ads SDK").load(_adUnitId, {onMainThread(queue, *this, &InterstitialAdExample::OnAdLoaded),
-                                           onMainThread(queue, *this, &InterstitialAdExample::OnAdFailedToLoad)});
+    sdk(services().secondAds, "second ads SDK")
+        .load(_adUnitId, {onMainThreadInAnyScene<&InterstitialAdExample::OnAdLoaded>(services()),
+                          onMainThreadInAnyScene<&InterstitialAdExample::OnAdFailedToLoad>(services())});
 }
 
 void InterstitialAdExample::LoadAd() {
+    if (!consentAllowsAds(services())) return;
     services().log->info("Loading Ad: " + _adUnitId);
     startLoad();
 }
 
 // No readiness check: an ad not loaded yet is the SDK's to refuse, through the listener.
 void InterstitialAdExample::ShowAd() {
+    if (!consentAllowsAds(services())) return;
     services().log->info("Showing Ad: " + _adUnitId);
     flag::set(flag::kSecondNetworkAdAsked, true);
-    auto* queue = services().mainThread;
-    sdk(services().secondAds, "second ads SDK").show(_adUnitId, {onMainThread(queue, *this, &InterstitialAdExample::OnShowFailure),
-                                           onMainThread(queue, *this, &InterstitialAdExample::OnShowStart),
-                                           onMainThread(queue, *this, &InterstitialAdExample::OnShowClick),
-                                           onMainThread(queue, *this, &InterstitialAdExample::OnShowComplete)});
+    sdk(services().secondAds, "second ads SDK")
+        .show(_adUnitId, {onMainThreadInAnyScene<&InterstitialAdExample::OnShowFailure>(services()),
+                          onMainThreadInAnyScene<&InterstitialAdExample::OnShowStart>(services()),
+                          onMainThreadInAnyScene<&InterstitialAdExample::OnShowClick>(services()),
+                          onMainThreadInAnyScene<&InterstitialAdExample::OnShowComplete>(services())});
     LoadAd();
 }
 
-void InterstitialAdExample::OnAdLoaded(const std::string&) {}
+void InterstitialAdExample::OnAdLoaded(const platform::Services&, const std::string&) {}
 
-void InterstitialAdExample::OnAdFailedToLoad(const std::string& placementId, platform::SecondAdsLoadError error,
-                                             const std::string& message) {
-    services().log->info("Error loading Ad Unit: " + placementId + " - " + std::string(platform::errorName(error)) +
-                         " - " + message);
+void InterstitialAdExample::OnAdFailedToLoad(const platform::Services& services, const std::string& placementId,
+                                             platform::SecondAdsLoadError error, const std::string& message) {
+    services.log->info("Error loading Ad Unit: " + placementId + " - " + std::string(platform::errorName(error)) +
+                       " - " + message);
 }
 
-void InterstitialAdExample::OnShowFailure(const std::string& placementId, platform::SecondAdsShowError error,
-                                          const std::string& message) {
-    services().log->info("Error showing Ad Unit " + placementId + ": " + std::string(platform::errorName(error)) +
-                         " - " + message);
+void InterstitialAdExample::OnShowFailure(const platform::Services& services, const std::string& placementId,
+                                          platform::SecondAdsShowError error, const std::string& message) {
+    services.log->info("Error showing Ad Unit " + placementId + ": " + std::string(platform::errorName(error)) +
+                       " - " + message);
 }
 
-void InterstitialAdExample::OnShowStart(const std::string&) {}
-void InterstitialAdExample::OnShowClick(const std::string&) {}
-void InterstitialAdExample::OnShowComplete(const std::string&, platform::SecondAdsShowCompletionState) {}
+void InterstitialAdExample::OnShowStart(const platform::Services&, const std::string&) {}
+void InterstitialAdExample::OnShowClick(const platform::Services&, const std::string&) {}
+void InterstitialAdExample::OnShowComplete(const platform::Services&, const std::string&,
+                                           platform::SecondAdsShowCompletionState) {}
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/component.h"
-#include "platform/second_ads.h"
+#include "platform/platform.h"
 
 namespace game {
 
@@ -22,15 +22,17 @@ public:
     void LoadAd();
     void ShowAd();
 
-    // The load and show listeners, told on the main thread.
-    void OnAdLoaded(const std::string& placementId);
-    void OnAdFailedToLoad(const std::string& placementId, platform::SecondAdsLoadError error,
-                          const std::string& message);
-    void OnShowFailure(const std::string& placementId, platform::SecondAdsShowError error,
-                       const std::string& message);
-    void OnShowStart(const std::string& placementId);
-    void OnShowClick(const std::string& placementId);
-    void OnShowComplete(const std::string& placementId, platform::SecondAdsShowCompletionState state);
+    // The load and show listeners, told on the main thread in whichever scene
+    // is open by then: they only write the log.
+    static void OnAdLoaded(const platform::Services& services, const std::string& placementId);
+    static void OnAdFailedToLoad(const platform::Services& services, const std::string& placementId,
+                                 platform::SecondAdsLoadError error, const std::string& message);
+    static void OnShowFailure(const platform::Services& services, const std::string& placementId,
+                              platform::SecondAdsShowError error, const std::string& message);
+    static void OnShowStart(const platform::Services& services, const std::string& placementId);
+    static void OnShowClick(const platform::Services& services, const std::string& placementId);
+    static void OnShowComplete(const platform::Services& services, const std::string& placementId,
+                               platform::SecondAdsShowCompletionState state);
 
 protected:
     void awake() override;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/ad/consent_gate.h"
 #include "game/ad/main_thread.h"
 #include "platform/platform.h"
 
@@ -19,10 +20,12 @@ void keepLoadedInterstitial(platform::Log& log, HeldInterstitial& held, const He
                             const std::optional<platform::LoadAdError>& error);
 
 // The load of AdmobBG and AdmobOP: the held ad is destroyed, then a new one is
-// asked for; the answer reaches `self.*held` on the main thread.
+// asked for (once consent allows ads); the answer reaches `self.*held` on the
+// main thread.
 template <class C>
 void loadInterstitial(platform::Services& services, C& self, HeldInterstitial C::*held, const std::string& adUnitId) {
     platform::Ads& ads = sdk(services.ads, "ads SDK");
+    if (!consentAllowsAds(services)) return;
     if (HeldInterstitial& ad = self.*held) {
         ad->destroy();
         ad.reset();

@@ -38,6 +38,7 @@ void soundThenPlace(engine::Component& by, const engine::Ref<engine::GameObject>
 KELO_REGISTER(MovesWindowKelo) {
     KELO_FIELD(storywindow);
     KELO_FIELD(seikou);
+    KELO_FIELD(shippai);
     KELO_FIELD(Howto);
     KELO_FIELD(Menuwindow);
     KELO_FIELD(SNSwindow);
@@ -74,6 +75,7 @@ KELO_REGISTER(MovesWindowKelo) {
 // decides which one shows first.
 void MovesWindowKelo::start() {
     seikou->setActive(false);
+    shippai->setActive(false);
     if (!flag::isSet(flag::kHowToPlayClosed)) place(*this, Howto, kShown, kAtOnce);
     if (!flag::isSet(flag::kStoryClosed)) place(*this, storywindow, kShown, kAtOnce);
 }
@@ -95,6 +97,7 @@ void MovesWindowKelo::MenuOpen() { soundThenPlace(*this, Menuwindow, kShown, kSl
 void MovesWindowKelo::MenuClose() {
     windowSound();
     seikou->setActive(false);
+    shippai->setActive(false);
     place(*this, Menuwindow, kMenuHidden, kSlide);
 }
 
@@ -103,6 +106,7 @@ void MovesWindowKelo::SNSOpen() { soundThenPlace(*this, SNSwindow, kShown, kSlid
 void MovesWindowKelo::SNSClose() {
     windowSound();
     seikou->setActive(false);
+    shippai->setActive(false);
     place(*this, SNSwindow, kSnsHidden, kSlide);
 }
 
@@ -115,9 +119,10 @@ void MovesWindowKelo::TitleBackOpen() { soundThenPlace(*this, TITLEBACKWINDOW, k
 void MovesWindowKelo::TitleBackClose() { soundThenPlace(*this, TITLEBACKWINDOW, kTitleBackHidden, kAtOnce); }
 
 void MovesWindowKelo::Save() {
-    saveProgress(*services().preferences);
-    keloAudioManager::Instance().PlaySE(0);
-    seikou->setActive(true);
+    bool saved = saveProgress(*services().preferences);
+    if (saved) keloAudioManager::Instance().PlaySE(0);
+    shippai->setActive(!saved);
+    seikou->setActive(saved);
 }
 
 void MovesWindowKelo::OnBBSgoto() { openLink(*this, bbsPage); }

@@ -15,7 +15,8 @@ class MovesWindowKelo : public engine::Component {
     KELO_COMPONENT(MovesWindowKelo)
 
     engine::Ref<engine::GameObject> storywindow;
-    engine::Ref<engine::GameObject> seikou;  // the saved notice
+    engine::Ref<engine::GameObject> seikou;   // the saved notice
+    engine::Ref<engine::GameObject> shippai;  // the not-saved notice, shown instead when a save fails
     engine::Ref<engine::GameObject> Howto;
     engine::Ref<engine::GameObject> Menuwindow;
     engine::Ref<engine::GameObject> SNSwindow;
@@ -40,7 +41,9 @@ class MovesWindowKelo : public engine::Component {
     void HintClose();
     void TitleBackOpen();
     void TitleBackClose();
-    // The menu's save button: writes all flags, then SE 0, then the saved notice.
+    // The menu's save button: writes all flags, then SE 0, then the saved
+    // notice; a save the store could not make shows the not-saved notice
+    // instead, without a sound.
     void Save();
     void OnBBSgoto();
     void FollowTwitter();

@@ -63,11 +63,12 @@ public:
     void quit() override { quitAsked = true; }
     bool quitRequested() const override { return quitAsked; }
     std::filesystem::path dataFolder() const override { return data; }
-    std::filesystem::path cacheFolder() const override { return data / "cache"; }
+    std::filesystem::path cacheFolder() const override { return cache.empty() ? data / "cache" : cache; }
 
     Language language = Language::English;
     OsPlatform os = OsPlatform::Desktop;
     std::filesystem::path data = std::filesystem::temp_directory_path();
+    std::filesystem::path cache;  // empty: "cache" in the data folder
     std::vector<std::string> urls;
     bool quitAsked = false;
 };

@@ -33,10 +33,11 @@ public:
         pending_.emplace();
     }
 
-    void commitBatch() override {
-        if (!pending_) return;
+    bool commitBatch() override {
+        if (!pending_) return false;
         for (auto& [key, value] : *pending_) values_.insert_or_assign(key, value);
         pending_.reset();
+        return true;
     }
 
     void abandonBatch() override { pending_.reset(); }

@@ -79,18 +79,21 @@ SDL_Surface* whiteSurface() {
     return s;
 }
 
-}  // namespace
-
-bool sameDisplayList(const DisplayList& a, const DisplayList& b) {
-    if (a.fade != b.fade || a.items.size() != b.items.size()) return false;
-    for (std::size_t i = 0; i < a.items.size(); ++i) {
-        if (a.items[i].index() != b.items[i].index()) return false;
+bool sameItems(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].index() != b[i].index()) return false;
         bool same = std::visit(
-            [&](const auto& item) { return sameItem(item, std::get<std::decay_t<decltype(item)>>(b.items[i])); },
-            a.items[i]);
+            [&](const auto& item) { return sameItem(item, std::get<std::decay_t<decltype(item)>>(b[i])); }, a[i]);
         if (!same) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool sameDisplayList(const DisplayList& a, const DisplayList& b) {
+    return a.fade == b.fade && sameItems(a.items, b.items) && sameItems(a.overlays, b.overlays);
 }
 
 Painter::Painter(SDL_Renderer* renderer, std::filesystem::path assets, Font* font, Log& log)
@@ -142,13 +145,18 @@ void Painter::paint(const DisplayList& list) {
                     static_cast<int>(std::lround(kCanvasWidth * box.scale)),
                     static_cast<int>(std::lround(kCanvasHeight * box.scale))};
     SDL_RenderSetClipRect(renderer_, &canvas);
-    for (const DrawItem& item : list.items) {
+    drawItems(list.items, box);
+    if (list.fade > 0) fillRect(0, 0, kCanvasWidth, kCanvasHeight, {0, 0, 0, std::min(list.fade, 1.0f)}, box);
+    drawItems(list.overlays, box);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::drawItems(const std::vector<DrawItem>& items, const Letterbox& box) {
+    for (const DrawItem& item : items) {
         if (auto* image = std::get_if<ImageDraw>(&item)) drawImage(*image, box);
         else if (auto* text = std::get_if<TextDraw>(&item)) drawText(*text, box);
         else if (auto* slider = std::get_if<SliderDraw>(&item)) drawSlider(*slider, box);
     }
-    if (list.fade > 0) fillRect(0, 0, kCanvasWidth, kCanvasHeight, {0, 0, 0, std::min(list.fade, 1.0f)}, box);
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void Painter::fillRect(float x, float y, float width, float height, const Rgba& color, const Letterbox& box) {

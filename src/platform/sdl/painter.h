@@ -32,7 +32,8 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    // The whole target: black, then the canvas letterboxed into it, then the fade.
+    // The whole target: black, then the canvas letterboxed into it, the fade,
+    // and what the device draws over it.
     void paint(const DisplayList& list);
 
 private:
@@ -44,6 +45,7 @@ private:
     const Glyph& glyph(char32_t c, int pixelSize);
     void fillRect(float x, float y, float width, float height, const Rgba& color, const Letterbox& box);
     void drawTexture(SDL_Texture* texture, const ImageDraw& image, const Letterbox& box);
+    void drawItems(const std::vector<DrawItem>& items, const Letterbox& box);
     void drawImage(const ImageDraw& image, const Letterbox& box);
     void drawText(const TextDraw& text, const Letterbox& box);
     void drawSlider(const SliderDraw& slider, const Letterbox& box);

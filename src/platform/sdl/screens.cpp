@@ -40,6 +40,13 @@ SDL_RWops* vectorWriter(std::vector<std::uint8_t>& out) {
     return rw;
 }
 
+// The game's own frame: what the device draws over it is not the game's to read.
+DisplayList gameFrame(const DisplayList& list) {
+    DisplayList frame = list;
+    frame.overlays.clear();
+    return frame;
+}
+
 }  // namespace
 
 RgbImage readPixels(SDL_Renderer* renderer) {
@@ -98,13 +105,15 @@ int WindowRenderer::pixelHeight() const {
     return h;
 }
 
+// The frame is painted without the device's layer for the reading, then
+// whole again for the present (after a present the back buffer's contents
+// are undefined anyway).
 RgbImage WindowRenderer::capture() {
-    // After a present the back buffer's contents are undefined.
-    if (!drawn_) {
-        painter_->paint(shown_);
-        drawn_ = true;
-    }
-    return readPixels(renderer_);
+    painter_->paint(gameFrame(shown_));
+    RgbImage image = readPixels(renderer_);
+    painter_->paint(shown_);
+    drawn_ = true;
+    return image;
 }
 
 SoftwareCanvas::SoftwareCanvas(const std::filesystem::path& assets, Font* font, Log& log, int width, int height)
@@ -125,7 +134,7 @@ SoftwareCanvas::~SoftwareCanvas() {
 }
 
 RgbImage SoftwareCanvas::capture() {
-    painter_->paint(kept_);
+    painter_->paint(gameFrame(kept_));
     return readPixels(renderer_);
 }
 

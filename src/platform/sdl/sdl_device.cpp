@@ -53,11 +53,12 @@ std::filesystem::path preferencesFolder() {
 }
 
 SdlDevice::SdlDevice(Log& log, Language language, OsPlatform platform, std::filesystem::path dataFolder,
-                     Opener opener)
+                     std::filesystem::path cacheFolder, Opener opener)
     : log_(log),
       language_(language),
       platform_(platform),
       data_(std::move(dataFolder)),
+      cache_(std::move(cacheFolder)),
       opener_(opener ? std::move(opener) : Opener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; })) {}
 
 void SdlDevice::openUrl(const std::string& url) {

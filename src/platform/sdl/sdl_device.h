@@ -32,7 +32,7 @@ public:
     using Opener = std::function<bool(const std::string& url)>;
 
     SdlDevice(Log& log, Language language, OsPlatform platform, std::filesystem::path dataFolder,
-              Opener opener = nullptr);
+              std::filesystem::path cacheFolder, Opener opener = nullptr);
 
     void openUrl(const std::string& url) override;
     Language systemLanguage() const override { return language_; }
@@ -40,13 +40,14 @@ public:
     void quit() override { quit_ = true; }
     bool quitRequested() const override { return quit_; }
     std::filesystem::path dataFolder() const override { return data_; }
-    std::filesystem::path cacheFolder() const override { return data_ / "cache"; }
+    std::filesystem::path cacheFolder() const override { return cache_; }
 
 private:
     Log& log_;
     Language language_;
     OsPlatform platform_;
     std::filesystem::path data_;
+    std::filesystem::path cache_;
     Opener opener_;
     bool quit_ = false;
 };

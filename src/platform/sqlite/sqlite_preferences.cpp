@@ -104,6 +104,18 @@ std::optional<fs::path> moveAside(const fs::path& file) {
     return aside;
 }
 
+// An SQLite URI for a path: "file:" and the path, with the characters that
+// mean something in a URI percent-encoded.
+std::string fileUri(const fs::path& file, const char* query) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) uri += {'%', hex[c >> 4], hex[c & 15]};
+        else uri += static_cast<char>(c);
+    }
+    return uri + query;
+}
+
 std::string unusableLine(const fs::path& file, const std::string& failure,
                          const std::optional<fs::path>& aside, bool replaced) {
     std::string line = "Preferences file '" + file.string() + "' could not be used (" + failure + ")";
@@ -136,6 +148,11 @@ std::unique_ptr<Preferences> SqlitePreferences::open(const fs::path& file, Log& 
         // Another copy of the game holds the file: it is whole, so it stays where it is.
         log.error(oneLine(unusableLine(file, failure, std::nullopt, false)));
         return std::make_unique<MemoryPreferences>();
+    } else if (auto readOnly = connectReadOnly(file, log)) {
+        // The player's progress, in a file or folder that cannot be written: read, not damaged.
+        log.error(oneLine("Preferences file '" + file.string() + "' can only be read (" + failure +
+                          "); the saved values are used, and saves fail until it can be written."));
+        return readOnly;
     }
 
     std::optional<fs::path> aside = moveAside(file);
@@ -160,7 +177,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::connect(const fs::path& fi
         return nullptr;
     }
     Statements statements;
-    if (!prepareStore(handle, statements, failure)) {
+    if (!prepareStore(handle, true, statements, failure)) {
         int code = sqlite3_errcode(handle);
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED) failure = kInUse;
         // Closing would fold a leftover log into the unusable file; leaving
@@ -172,13 +189,31 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::connect(const fs::path& fi
         new SqlitePreferences(file.string(), std::move(db), std::move(statements), log));
 }
 
-bool SqlitePreferences::prepareStore(sqlite3* db, Statements& statements, std::string& failure) {
-    if (sqlite3_db_readonly(db, "main") == 1) {
+// Without a folder it can write in, SQLite cannot read a WAL file through
+// its shared-memory file; opened as immutable it reads the file alone, which
+// is then whole (the last writer folded its log in when it closed).
+std::unique_ptr<SqlitePreferences> SqlitePreferences::connectReadOnly(const fs::path& file, Log& log) {
+    for (const char* query : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* handle = nullptr;
+        int opened = sqlite3_open_v2(fileUri(file, query).c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                     nullptr);
+        Database db(handle);
+        Statements statements;
+        std::string failure;
+        if (opened == SQLITE_OK && prepareStore(handle, false, statements, failure))
+            return std::unique_ptr<SqlitePreferences>(
+                new SqlitePreferences(file.string(), std::move(db), std::move(statements), log));
+    }
+    return nullptr;
+}
+
+bool SqlitePreferences::prepareStore(sqlite3* db, bool writable, Statements& statements, std::string& failure) {
+    if (writable && sqlite3_db_readonly(db, "main") == 1) {
         failure = "it is read-only";
         return false;
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    if (!passesQuickCheck(db, failure) || !exec(db, kSetupSql, failure)) return false;
+    if (!passesQuickCheck(db, failure) || (writable && !exec(db, kSetupSql, failure))) return false;
 
     const std::pair<Statement*, const char*> toPrepare[] = {
         {&statements.select, kSelectSql}, {&statements.upsert, kUpsertSql},
@@ -223,10 +258,12 @@ void SqlitePreferences::beginBatch() {
     run(statements_.begin.get(), "could not start a batch, so its writes are dropped");
 }
 
-void SqlitePreferences::commitBatch() {
+bool SqlitePreferences::commitBatch() {
     // A batch that is no longer in a transaction was dropped and reported when it failed.
-    if (!std::exchange(inBatch_, false) || !inTransaction()) return;
-    if (!run(statements_.commit.get(), "could not commit a batch, so it is dropped")) rollBack();
+    if (!std::exchange(inBatch_, false) || !inTransaction()) return false;
+    if (run(statements_.commit.get(), "could not commit a batch, so it is dropped")) return true;
+    rollBack();
+    return false;
 }
 
 void SqlitePreferences::abandonBatch() {

@@ -18,7 +18,8 @@ namespace platform {
 // kill leaves the previous save whole.
 class SqlitePreferences final : public Preferences {
 public:
-    // Always hands back a working store. A file that cannot be used is moved
+    // Always hands back a working store. A file that can only be read is read
+    // where it lies, and saves to it fail. A file that cannot be used is moved
     // aside (never deleted) and replaced by an empty one; if no file can be
     // used at all, the values live in memory until the game quits.
     static std::unique_ptr<Preferences> open(const std::filesystem::path& file, Log& log);
@@ -26,7 +27,7 @@ public:
     int getInt(std::string_view key) override;
     void setInt(std::string_view key, int value) override;
     void beginBatch() override;
-    void commitBatch() override;
+    bool commitBatch() override;
     void abandonBatch() override;
 
 private:
@@ -51,8 +52,10 @@ private:
     // Null when the file cannot serve as a store; `failure` then says why.
     static std::unique_ptr<SqlitePreferences> connect(const std::filesystem::path& file, Log& log,
                                                       std::string& failure);
-    // Checks the file and readies the table and statements on it.
-    static bool prepareStore(sqlite3* db, Statements& statements, std::string& failure);
+    // The file as a store that can only be read, or null.
+    static std::unique_ptr<SqlitePreferences> connectReadOnly(const std::filesystem::path& file, Log& log);
+    // Checks the file and readies the table (when it can be written) and the statements on it.
+    static bool prepareStore(sqlite3* db, bool writable, Statements& statements, std::string& failure);
 
     bool bindKey(sqlite3_stmt* statement, std::string_view key);
     bool run(sqlite3_stmt* statement, std::string_view problem);

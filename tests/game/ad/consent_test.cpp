@@ -4,6 +4,8 @@
 
 #include "ad_scene.h"
 #include "game/ad/gdpr_doui.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -97,15 +99,68 @@ TEST(GdprDouiTest, EveryStartOfItsSceneRunsTheWholeFlowAgain) {
     }
 }
 
-// The scene is gone before the SDK answers: the answer reaches no one.
-TEST(GdprDouiTest, AnAnswerAfterTheSceneWentStartsNothing) {
+// The form is answered after its scene has gone (the splash leaves while the
+// player still reads it): the steps after the answer only ask the SDKs and
+// write the log, so they run in whichever scene is open by then.
+TEST(GdprDouiTest, AnswersAfterTheSceneWentStillStartTheAdsSdkAndListTheAdapters) {
     AdScene s(kScene);
-    auto update = s.game->platform.consent.updates[0];
+    auto& consent = s.game->platform.consent;
+    auto update = consent.updates[0];
     s.game->world->destroy(s.game->object("Consent"));
     s.game->frame();
     std::thread([&] { update(std::nullopt); }).join();
-    s.game->frames(2);
-    EXPECT_TRUE(s.game->platform.consent.forms.empty());
+    s.game->frame();
+    ASSERT_EQ(consent.forms.size(), 1u);
+    consent.forms[0](std::nullopt);
+    s.game->frame();
+    ASSERT_EQ(s.ads().initializations.size(), 1u);
+    s.ads().initializations[0]({{{"net", {AdapterState::Ready, ""}}}});
+    s.game->frame();
+    ASSERT_EQ(s.log().lines().size(), 1u);
+    EXPECT_EQ(s.log().lines()[0].text, "Adapter: net is initialized.");
+}
+
+// Where the player must answer the consent form first, no ad is asked for or
+// shown until the answer allows it; a denial allows none here.
+TEST(ConsentGateTest, UntilConsentAllowsAdsNoAdIsAskedForOrShown) {
+    testing_support::TempDir dir;
+    dir.write("ads.json", R"({"objects": [
+        {"name": "Flags", "components": [{"type": "keloFlagManager"}]},
+        {"name": "Gd", "components": [{"type": "GdManager", "flags": [false, false, false]}]},
+        {"name": "Cover", "active": false},
+        {"name": "Ads", "components": [{"type": "AdmobBG", "Load1": "Cover"}, {"type": "AdmobOP", "KURO": "Cover"},
+                                       {"type": "AdmobHeader"}, {"type": "AdmobFooter"},
+                                       {"type": "InterstitialAdExample"}]}]})");
+    testing_support::TestGame game(dir.path());
+    auto& ads = game.platform.ads;
+    auto& second = game.platform.secondAds;
+    game.platform.consent.allowsAds = false;
+    game.world->loadScene("ads");
+    game.frames(2);
+    auto run = [&](const char* type, const char* op) {
+        engine::Component& c = *game.world->findComponent(*engine::Registry::instance().find(type));
+        game.world->run(c, *c.type().operation(op));
+        game.frames(40);
+    };
+    run("AdmobOP", "LoadTo");
+    run("InterstitialAdExample", "ShowAd");
+    run("AdmobHeader", "HeaderShow");
+    game.world->applicationPause(true);
+    game.world->applicationPause(false);
+    game.frames(40);
+    EXPECT_TRUE(ads.loads.empty());
+    EXPECT_TRUE(ads.banners.empty());
+    EXPECT_TRUE(second.loads.empty());
+    EXPECT_TRUE(second.shows.empty());
+    EXPECT_FALSE(game::keloFlagManager::Instance().flags[150]) << "no second-network ad was asked for";
+    EXPECT_FALSE(game.object("Cover").activeSelf());
+
+    game.platform.consent.allowsAds = true;  // the player consented
+    game.world->applicationPause(true);
+    game.world->applicationPause(false);
+    game.frame();
+    EXPECT_EQ(ads.loads.size(), 1u) << "the return to the foreground loads again";
+    EXPECT_EQ(ads.banners.size(), 2u);
 }
 
 }  // namespace

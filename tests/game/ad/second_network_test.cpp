@@ -95,4 +95,24 @@ TEST(SecondNetworkTest, ListenerAnswersBecomeInformationLinesAndQuietOnesStayQui
                          "Showing Ad: Interstitial_Android", "Loading Ad: Interstitial_Android"}));
 }
 
+// Listeners that only write the log are told even after their scene has gone.
+TEST(SecondNetworkTest, AnswersAfterTheSceneWentAreStillLogged) {
+    AdScene s(kScene);
+    auto& second = s.game->platform.secondAds;
+    s.call<InterstitialAdExample>("ShowAd");
+    s.log().clear();
+    s.game->world->destroy(s.game->object("Second"));
+    s.game->frame();
+    second.initializations[0].listener.OnInitializationComplete();
+    second.loads[0].listener.OnAdFailedToLoad("Interstitial_Android", platform::SecondAdsLoadError::TIMEOUT,
+                                                     "slow");
+    second.shows[0].listener.OnShowFailure("Interstitial_Android", platform::SecondAdsShowError::NOT_READY, "not yet");
+    s.game->frame();
+    std::vector<std::string> lines;
+    for (const auto& l : s.log().lines()) lines.push_back(l.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Second ad network initialization complete.",
+                                               "Error loading Ad Unit: Interstitial_Android - TIMEOUT - slow",
+                                               "Error showing Ad Unit Interstitial_Android: NOT_READY - not yet"}));
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 
+#include "engine/ui/text.h"
 #include "game/kelo_flag_manager.h"
+#include "platform/headless/memory_preferences.h"
 #include "support/test_game.h"
 
 namespace {
@@ -14,7 +16,8 @@ std::vector<bool>& flags() { return game::keloFlagManager::Instance().flags; }
 // Going back to the title and continuing stands for a later start of the app:
 // only the saved flags come back.
 struct Room {
-    Room() {
+    explicit Room(std::unique_ptr<platform::Preferences> preferences = nullptr)
+        : game(KELO_SCENES_DIR, std::move(preferences)) {
         game.world->loadScene("boot");
         game.frame();
         enter("NewGame");
@@ -28,6 +31,7 @@ struct Room {
     }
     float x(const char* path) { return game.object(path).localPosition().x; }
     bool saved() { return game.object("Canvas/Menu/Saved").activeSelf(); }
+    bool notSaved() { return game.object("Canvas/Menu/NotSaved").activeSelf(); }
     TestGame game;
 };
 
@@ -135,6 +139,51 @@ TEST(SavedNoticeTest, ShownBySaveHiddenByClosingTheMenuOrTheLinksOnly) {
     EXPECT_TRUE(room.saved());
     room.game.tap("Canvas/SNS/Close");
     EXPECT_FALSE(room.saved());
+}
+
+// A store whose every batch fails at its commit, as a full disk or a
+// read-only file makes it (running as root, permissions would not).
+class FailingCommits final : public platform::Preferences {
+public:
+    int getInt(std::string_view key) override { return values_.getInt(key); }
+    void setInt(std::string_view key, int value) override { values_.setInt(key, value); }
+    void beginBatch() override { values_.beginBatch(); }
+    bool commitBatch() override {
+        values_.abandonBatch();
+        return false;
+    }
+    void abandonBatch() override { values_.abandonBatch(); }
+
+private:
+    platform::MemoryPreferences values_;
+};
+
+TEST(SavedNoticeTest, AFailedSaveShowsNotSavedWithoutTheSuccessSound) {
+    Room room(std::make_unique<FailingCommits>());
+    EXPECT_FALSE(room.notSaved());
+    flags()[30] = true;
+    room.game.platform.audio.effects.clear();
+    room.game.tap("Canvas/Menu/Save");
+    EXPECT_EQ(room.game.platform.preferences->getInt("keloflag030"), 0);
+    EXPECT_TRUE(room.game.platform.audio.effects.empty()) << room.game.platform.audio.effects.front().first;
+    EXPECT_FALSE(room.saved());
+    EXPECT_TRUE(room.notSaved());
+
+    room.game.tap("Canvas/Menu/Close");
+    EXPECT_FALSE(room.notSaved()) << "closing the menu puts the notice away like the saved one";
+}
+
+TEST(SavedNoticeTest, TheNotSavedNoticeSpeaksThePlayersLanguage) {
+    for (auto [language, text] : {std::pair{platform::Language::English, "Not saved"},
+                                  std::pair{platform::Language::Japanese, "セーブできませんでした"},
+                                  std::pair{platform::Language::Korean, "저장하지 못했습니다"},
+                                  std::pair{platform::Language::ChineseTraditional, "無法存檔"}}) {
+        Room room;
+        room.game.platform.device.language = language;
+        room.enter("NewGame");
+        room.game.frame();
+        EXPECT_EQ(room.game.object("Canvas/Menu/NotSaved").getComponent<engine::Text>()->text(), text);
+    }
 }
 
 TEST(LinksTest, EachButtonOpensItsPageAndChangesNothingElse) {

@@ -35,7 +35,7 @@ TEST(SdlDeviceTest, SystemLocalesMapToTheLanguagesTheGameTellsApart) {
 TEST(SdlDeviceTest, OnlyPlainHttpsLinksReachTheBrowser) {
     platform::CapturedLog log;
     std::vector<std::string> opened;
-    platform::sdl::SdlDevice device(log, Language::English, platform::OsPlatform::Desktop, "/tmp",
+    platform::sdl::SdlDevice device(log, Language::English, platform::OsPlatform::Desktop, "/tmp", "/tmp/cache",
                                     [&](const std::string& url) {
                                         opened.push_back(url);
                                         return true;
@@ -67,7 +67,7 @@ TEST(SdlDeviceTest, OnlyPlainHttpsLinksReachTheBrowser) {
 
 TEST(SdlDeviceTest, AFailedOpenIsOneLogLine) {
     platform::CapturedLog log;
-    platform::sdl::SdlDevice device(log, Language::English, platform::OsPlatform::Desktop, "/tmp",
+    platform::sdl::SdlDevice device(log, Language::English, platform::OsPlatform::Desktop, "/tmp", "/tmp/cache",
                                     [](const std::string&) { return false; });
     device.openUrl("https://example.com/");
     ASSERT_EQ(log.lines().size(), 1u);

@@ -12,6 +12,7 @@
 #include "platform/sdl/font.h"
 #include "platform/sdl/screens.h"
 #include "platform/sdl/sdl_libraries.h"
+#include "platform/sim/overlay_drawing.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -169,6 +170,37 @@ TEST_F(DrawingTest, LettersAreDrawnWithTheirVertexAlphaAndSpacesDrawNothing) {
 
     RgbImage blank = draw({platform::TextDraw{quad(U' ', -500, 255), 400}});
     EXPECT_EQ(lit(blank, -500), 0);
+}
+
+// What the device draws over the game (a banner here) is on the screen but not
+// in a capture of the game's frame, in a window as headless: a real banner or
+// share sheet lies outside the frame the game can read.
+class BannerOverlay final : public platform::Overlay {
+public:
+    void draw(platform::DisplayList& list) override { platform::sim::addBox(list, {0, 900, 1080, 120}, {1, 0, 0, 1}); }
+    bool tap(float, float) override { return false; }
+};
+
+TEST_F(DrawingTest, ACaptureHoldsTheGamesFrameWithoutWhatTheDeviceDrawsOverIt) {
+    auto game = play(R"({"name": "Back", "size": [1080, 1920], "components": [{"type": "Image"}]})");
+    BannerOverlay banner;
+    game->world->services().overlays.push_back(&banner);
+    game->frame();
+    platform::DisplayList list = game->world->displayList();
+
+    canvas().draw(list);
+    EXPECT_EQ(at(canvas().capture(), 0, 900), kWhite);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        platform::sdl::WindowRenderer window(renderer, assets.path(), nullptr, log);
+        window.draw(list);
+        EXPECT_EQ(at(window.capture(), 0, 900), kWhite);
+        EXPECT_EQ(at(platform::sdl::readPixels(renderer), 0, 900), (Pixel{255, 0, 0})) << "the window still shows it";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -40,7 +40,6 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
     testing_support::TempDir dir;
     auto script = dir.write("script.txt",
                             "4 tap -220 -200\n"      // the consent dialog's agree button
-                            "6 tap 380 820\n"        // the opening ad's close button
                             "9.5 tap Canvas/NewGame\n"
                             "12 background\n"
                             "13 foreground\n"
@@ -55,9 +54,8 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
         << run.out;
     EXPECT_TRUE(inOrder(run.out, {"ad second initialize 0000001 test",
                                   "log-info Second ad network initialization complete."}));
-    EXPECT_TRUE(inOrder(run.out, {"scene splash", "ad load interstitial ca-app-pub-3940256099942544/1033173712",
-                                  "op OpeningAd/AdmobOP.LoadTo", "ad show interstitial ca-app-pub-3940256099942544/1033173712",
-                                  "ad close interstitial", "scene kelotitle"}))
+    // The opening ad is asked for when the splash starts, before the answer: not on this first run.
+    EXPECT_EQ(run.out.find("ad load interstitial ca-app-pub-3940256099942544/1033173712"), std::string::npos)
         << run.out;
     EXPECT_TRUE(inOrder(run.out, {"scene keloroom1", "ad banner top create", "ad banner bottom create",
                                   "ad banner top loaded", "ad banner top destroy", "ad banner top create",
@@ -69,11 +67,34 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
                                   "sheet open"}))
         << run.out;
 
-    // The answer is kept: the next start asks no more.
-    Result again = kelo(common + " --seconds 5 --consent required");
+    // The answer is kept: the next start asks no more, and opens with an ad.
+    Result again = kelo(common + " --seconds 6 --consent required");
     ASSERT_EQ(again.status, 0) << again.out;
     EXPECT_NE(again.out.find("ad consent form not required"), std::string::npos) << again.out;
     EXPECT_EQ(again.out.find("ad consent form shown"), std::string::npos) << again.out;
+    EXPECT_TRUE(inOrder(again.out, {"scene splash", "ad load interstitial ca-app-pub-3940256099942544/1033173712",
+                                    "op OpeningAd/AdmobOP.LoadTo",
+                                    "ad show interstitial ca-app-pub-3940256099942544/1033173712"}))
+        << again.out;
+}
+
+// A slow network answers after the splash has gone (7 s), and the player
+// answers the form on the title: the flow goes on there, and no ad is asked
+// for or shown before the answer.
+TEST(HeadlessAdsRunTest, ConsentAnsweredAfterTheSplashStillStartsTheAdsAndNoAdComesFirst) {
+    testing_support::TempDir dir;
+    auto script = dir.write("script.txt", "9 tap -220 -200\n");  // the consent dialog's agree button
+    Result run = kelo("--headless --trace --seconds 14 --consent required --ads latency=4.5 --script " +
+                      script.string() + " --data-dir " + dir.path().string());
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(inOrder(run.out, {"scene kelotitle", "ad consent form shown", "ad consent answer granted",
+                                  "ad initialize", "log-info Adapter: SimulatedNetwork is initialized."}))
+        << run.out;
+    EXPECT_TRUE(inOrder(run.out, {"scene kelotitle", "log-info Second ad network initialization complete."}))
+        << run.out;
+    std::string beforeAnswer = run.out.substr(0, run.out.find("ad consent answer granted"));
+    for (const char* asked : {"ad load ", "ad show ", "ad banner ", "ad second load ", "ad second show "})
+        EXPECT_EQ(beforeAnswer.find(asked), std::string::npos) << asked << " before the answer:\n" << run.out;
 }
 
 TEST(HeadlessAdsRunTest, AFailingNetworkLogsEachFailureAndTheGameGoesOn) {
