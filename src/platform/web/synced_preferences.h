@@ -29,10 +29,12 @@ public:
         store_->beginBatch();
         inBatch_ = true;
     }
-    void commitBatch() override {
-        store_->commitBatch();
+    // Only a save that was made goes to disk; a failed one changed nothing.
+    bool commitBatch() override {
+        bool made = store_->commitBatch();
         inBatch_ = false;
-        sync_();
+        if (made) sync_();
+        return made;
     }
     void abandonBatch() override {
         store_->abandonBatch();

@@ -27,9 +27,9 @@ public:
         events_.push_back("begin");
         values_.beginBatch();
     }
-    void commitBatch() override {
+    bool commitBatch() override {
         events_.push_back("commit");
-        values_.commitBatch();
+        return values_.commitBatch();
     }
     void abandonBatch() override {
         events_.push_back("abandon");
