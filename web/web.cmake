@@ -34,6 +34,9 @@ add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
 # and C++ exceptions, which the engine's frame loop catches.
 kelo_layer(kelo_platform_web src/platform/web/*.cpp)
 target_link_libraries(kelo_platform_web PUBLIC SDL2::SDL2)
+# The page packs the scenes and assets at /scenes and /assets, beside the
+# program's folder "/", where the desktop's search finds them too.
+target_compile_definitions(kelo_app_core PRIVATE KELO_DATA_FROM_PROGRAM="share/kelo")
 add_executable(kelo_web src/app/web/web_main.cpp)
 foreach(target IN LISTS KELO_LAYERS ITEMS kelo_platform_web kelo_web)
   target_include_directories(${target} SYSTEM BEFORE PRIVATE ${shim})

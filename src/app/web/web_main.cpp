@@ -51,9 +51,12 @@ platform::OsPlatform osPlatform(const app::Options& options) {
     return os;
 }
 
-std::unique_ptr<platform::Preferences> syncedPreferences(platform::Log& log) {
-    return std::make_unique<platform::web::SyncedPreferences>(app::openPreferences(kData, log),
-                                                              platform::web::syncDataFolder);
+// The data folder's store, synced to the browser's storage after every save.
+app::DataStore syncedDataFolder(platform::Log& log) {
+    app::DataStore store = app::openDataFolder(kData, log);
+    store.preferences = std::make_unique<platform::web::SyncedPreferences>(std::move(store.preferences),
+                                                                           platform::web::syncDataFolder);
+    return store;
 }
 
 // Everything the game needs for as long as the page shows it. It lives on
@@ -66,7 +69,7 @@ public:
           printer_(std::cout),
           trace_(options.trace ? static_cast<platform::Trace*>(&printer_) : &silent_),
           log_(options.trace ? trace_ : nullptr),
-          preferences_(syncedPreferences(log_)),
+          store_(syncedDataFolder(log_)),
           font_(platform::sdl::FontFile{kFont, 0}),
           window_(openWindow()),
           drawing_(openDrawing()),
@@ -75,7 +78,7 @@ public:
           device_(log_,
                   platform::sdl::languageOfSystemLocale(options.lang.empty() ? platform::sdl::preferredLocale()
                                                                              : options.lang),
-                  osPlatform(options), kData, platform::web::openInNewTab),
+                  osPlatform(options), kData, store_.cache, platform::web::openInNewTab),
           sim_({options.ads, options.consent, kData}, &mainThread_, trace_),
           shareSheet_(sim_.shareSheet),
           world_(services(), scenes_.get()),
@@ -147,7 +150,7 @@ private:
         platform::Services s;
         s.log = &log_;
         s.trace = trace_;
-        s.preferences = preferences_.get();
+        s.preferences = store_.preferences.get();
         s.audio = &audio_;
         s.device = &device_;
         s.screen = &renderer_;
@@ -165,7 +168,7 @@ private:
     platform::NullTrace silent_;
     platform::Trace* trace_;
     platform::sdl::SdlLog log_;
-    std::unique_ptr<platform::Preferences> preferences_;
+    app::DataStore store_;
     platform::sdl::Font font_;
     Window window_;
     Drawing drawing_;  // goes before the window
