@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -25,14 +24,10 @@ struct Walk {
 void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.script; }
 
 std::string play(const std::string& script, const testing_support::TempDir& data) {
-    std::string command = std::string(KELO_BINARY) + " --headless --seconds 200 --trace --script " KELO_WALKS_DIR "/" +
-                          script + " --data-dir " + data.path().string() + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    EXPECT_EQ(::pclose(pipe), 0) << out;
-    return out;
+    auto run = testing_support::runProgram(std::string(KELO_BINARY) + " --headless --seconds 200 --trace --script " +
+                                           KELO_WALKS_DIR "/" + script + " --data-dir " + data.path().string());
+    EXPECT_EQ(run.status, 0) << run.out;
+    return run.out;
 }
 
 // Scenes opened in order, and every flag the trace shows set.
