@@ -172,6 +172,9 @@ int runWindow(const Options& options) {
     if (auto file = platform::sdl::findGameFont()) font.emplace(*file);
     else log.error("No font was found through fontconfig, so texts are not drawn.");
 
+    // Made before the window, so that the window has closed by the time audio shuts down.
+    platform::sdl::SdlAudio audio(assets, log);
+
     int width = 0, height = 0;
     windowSize(width, height);
     SdlWindow sdl;
@@ -188,7 +191,6 @@ int runWindow(const Options& options) {
              (info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vertical sync on." : ", 60 frames a second at most."));
 
     platform::sdl::WindowRenderer renderer(sdl.renderer, assets, font ? &*font : nullptr, log);
-    platform::sdl::SdlAudio audio(assets, log);
     platform::sdl::SdlDevice device(log, systemLanguage(options), osPlatform(options), data);
     platform::MainThreadQueue mainThread;
     platform::sim::DesktopServices sim({options.ads, options.consent, data}, &mainThread, &trace);
