@@ -9,6 +9,13 @@ namespace platform::sdl {
 
 namespace {
 
+// A browser build without threads decodes every picture when it is first drawn.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 // Opaque pictures let the painter skip whatever lies under them.
 bool everyPixelOpaque(SDL_Surface* s) {
     if (SDL_HasColorKey(s)) return false;
@@ -49,6 +56,7 @@ PictureLoader::~PictureLoader() {
 }
 
 void PictureLoader::ahead(std::vector<std::pair<std::string, std::filesystem::path>> pictures) {
+    if (!kThreads) return;
     {
         std::lock_guard lock(mutex_);
         std::erase_if(pictures, [&](const auto& p) { return p.first == decoding_ || ready_.count(p.first); });
@@ -77,11 +85,6 @@ std::vector<std::pair<std::string, DecodedPicture>> PictureLoader::takeReady() {
     std::vector<std::pair<std::string, DecodedPicture>> out(ready_.begin(), ready_.end());
     ready_.clear();
     return out;
-}
-
-bool PictureLoader::busy() {
-    std::lock_guard lock(mutex_);
-    return !waiting_.empty() || !decoding_.empty();
 }
 
 void PictureLoader::work() {

@@ -24,8 +24,9 @@ struct DecodedPicture {
 // Decodes picture files. Pictures asked for ahead are decoded on a thread of
 // its own (started with the first such request), so that a frame that needs
 // one finds it ready; one needed before it is ready is waited for, one never
-// asked for ahead is decoded at once. Only decoding happens off the main
-// thread: textures are made by the caller.
+// asked for ahead is decoded at once (and so is every picture where there
+// are no threads). Only decoding happens off the main thread: textures are
+// made by the caller.
 class PictureLoader {
 public:
     PictureLoader() = default;
@@ -39,7 +40,6 @@ public:
     DecodedPicture take(const std::string& name, const std::filesystem::path& file);
     // Those decoded ahead and not taken yet, which the caller then owns.
     std::vector<std::pair<std::string, DecodedPicture>> takeReady();
-    bool busy();  // anything waiting or being decoded
 
 private:
     void work();
