@@ -9,6 +9,9 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/world.h"
+#include "game/kelo_flag_manager.h"
+#include "game/progress.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/sqlite/sqlite_preferences.h"
@@ -89,5 +92,17 @@ void BM_LoadAll256Flags(benchmark::State& state) {
     if (store.failed()) state.SkipWithError("the store logged an error");
 }
 BENCHMARK(BM_LoadAll256Flags);
+
+// What continue does: every flag of the flag store read from its key.
+void BM_LoadProgress(benchmark::State& state) {
+    BenchStore store;
+    saveFlags(store.prefs(), flagKeys(), 0);
+    platform::Services services;
+    engine::World world(services);
+    world.createObject("Managers").addComponent<game::keloFlagManager>();
+    for (auto _ : state) game::loadProgress(store.prefs());
+    if (store.failed()) state.SkipWithError("the store logged an error");
+}
+BENCHMARK(BM_LoadProgress);
 
 }  // namespace

@@ -6,14 +6,14 @@
 #include "engine/world.h"
 #include "game/kelo_flag_manager.h"
 #include "platform/headless/headless_platform.h"
+#include "scaled_room.h"
 
 namespace {
 
-const std::filesystem::path kScenes = std::filesystem::path(__FILE__).parent_path().parent_path() / "scenes";
-
 // The room scene running on the headless platform, the way the game runs it.
 struct RoomWorld {
-    RoomWorld() : library(kScenes), world(platform.services(), &library) {
+    explicit RoomWorld(const std::filesystem::path& scenes = KELO_SCENES_DIR)
+        : library(scenes), world(platform.services(), &library) {
         world.loadScene("keloroom1");
         world.frame(0);
     }
@@ -32,11 +32,18 @@ void BM_RoomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomFrame);
 
-// Loading the room scene: all views, close-ups, locks and bindings resolved.
+// Loading the room scene: all views, close-ups, locks and bindings resolved,
+// the old room's objects destroyed first.
 void BM_RoomLoad(benchmark::State& state) {
     RoomWorld room;
     for (auto _ : state) room.world.loadScene("keloroom1");
 }
 BENCHMARK(BM_RoomLoad)->Unit(benchmark::kMillisecond);
+
+void BM_RoomLoadScaled(benchmark::State& state) {
+    RoomWorld room(bench::scaledScenes());
+    for (auto _ : state) room.world.loadScene("keloroom1");
+}
+BENCHMARK(BM_RoomLoadScaled)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -107,7 +107,8 @@ int runHeadless(const Options& options, std::ostream& out) {
     platform::sdl::SdlLibraries libraries(0);
     std::optional<platform::sdl::Font> font;
     if (auto file = platform::sdl::findGameFont()) font.emplace(*file);
-    platform::sdl::SoftwareCanvas canvas(assetsFolder(options), font ? &*font : nullptr, platform.log);
+    platform::sdl::SoftwareCanvas canvas(assetsFolder(options), font ? &*font : nullptr, platform.log, 1080, 1920,
+                                         options.pictureMemory.value_or(platform::sdl::Painter::kDefaultPictureBudget));
     platform::sim::DesktopServices sim({options.ads, options.consent, data}, &platform.mainThread, trace);
     platform::Services services = platform.services();
     services.screen = &canvas;

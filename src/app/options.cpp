@@ -33,6 +33,15 @@ std::vector<int> parseFlags(const std::string& text) {
     return flags;
 }
 
+std::size_t parseMegabytes(const std::string& text) {
+    std::size_t value = 0;
+    auto end = text.data() + text.size();
+    auto r = std::from_chars(text.data(), end, value);
+    if (text.empty() || r.ec != std::errc() || r.ptr != end || value == 0 || value > (std::size_t{1} << 20))
+        throw UsageError("--picture-memory needs a whole number of megabytes from 1 up, not \"" + text + "\".");
+    return value << 20;
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -71,6 +80,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--data-dir") o.dataDir = value(a);
         else if (a == "--lang") o.lang = value(a);
         else if (a == "--scene") o.startScene = value(a);
+        else if (a == "--picture-memory") o.pictureMemory = parseMegabytes(value(a));
         else if (a == "--platform") {
             o.platform = value(a);
             o.platformGiven = true;
@@ -104,6 +114,8 @@ std::string helpText() {
   --scenes DIR               where the scene files are
   --assets DIR               where the pictures and sounds are (default: those made by the build)
   --scene NAME               open this scene first instead of the boot scene
+  --picture-memory MB        pictures kept in memory beyond those shown and those loaded
+                             ahead, least recently shown going first (default 32)
   --lang CODE                ja, ko, zh-Hant, zh-Hans, en ... (default: the system's)
   --platform NAME            android, ios or desktop (default: desktop)
   --ads SETTINGS             the simulated ad networks, e.g. fill=0.8,latency=0.5,fail=network

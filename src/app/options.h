@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -27,6 +28,7 @@ struct Options {
     std::string startScene = "boot";   // the first scene; others for testing a scene directly
     std::filesystem::path shotsDir;    // kelo shots: where the pictures go
     std::vector<int> shotFlags;        // kelo shots: flags set on top of a new game
+    std::optional<std::size_t> pictureMemory;  // bytes of pictures kept; none: the painter's own budget
     // The simulated ad networks and consent form that stand in for the phone's.
     platform::sim::AdNetworkSettings ads;
     platform::sim::ConsentRegion consent = platform::sim::ConsentRegion::NotRequired;

@@ -64,15 +64,14 @@ void paste(platform::RgbImage& sheet, const platform::RgbImage& thumb, int left,
 platform::TextDraw label(int view, float centreX, float baseline) {
     std::string digits = std::to_string(view);
     float advance = kLabelSize * 0.6f, left = centreX - advance * static_cast<float>(digits.size()) / 2;
-    platform::TextDraw text;
-    text.fontSize = static_cast<int>(kLabelSize);
+    auto mesh = std::make_shared<platform::TextMesh>();
     for (char c : digits) {
         float top = baseline + kLabelSize, bottom = baseline - kLabelSize * 0.2f, right = left + advance;
         for (auto [x, y] : {std::pair{left, top}, {right, top}, {right, bottom}, {left, bottom}})
-            text.vertices.push_back({x, y, 240, 232, 210, 255, static_cast<char32_t>(c)});
+            mesh->push_back({x, y, 240, 232, 210, 255, static_cast<char32_t>(c)});
         left = right;
     }
-    return text;
+    return platform::TextDraw{std::move(mesh), 0, 0, static_cast<int>(kLabelSize)};
 }
 
 class Shooter {
@@ -138,12 +137,12 @@ public:
         thumbnails.picture = raw.string();
         thumbnails.width = kCanvasWidth;
         thumbnails.height = kCanvasHeight;
-        list.items.push_back(thumbnails);
+        list.items.emplace_back(std::move(thumbnails));
         for (int n = 1; n <= game::views::kViews; ++n) {
             int column = (n - 1) % kColumns, row = (n - 1) / kColumns;
             float centreX = -kCanvasWidth / 2 + (static_cast<float>(column) + 0.5f) * kCellWidth;
             float top = kCanvasHeight / 2 - static_cast<float>(row) * kCellHeight;
-            list.items.push_back(label(n, centreX, top - 2 - kThumbHeight - kLabelSize - 1));
+            list.items.emplace_back(label(n, centreX, top - 2 - kThumbHeight - kLabelSize - 1));
         }
         sheetCanvas.draw(list);
         return write(raw, sheetCanvas.capture());

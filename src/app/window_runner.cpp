@@ -1,5 +1,9 @@
 #include "app/window_runner.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -11,6 +15,7 @@
 #include "engine/ui/display_list.h"
 #include "platform/sdl/font.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/painter.h"
 #include "platform/sdl/screens.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
@@ -54,6 +59,16 @@ void windowSize(int& width, int& height) {
 platform::Language systemLanguage(const Options& options) {
     return platform::sdl::languageOfSystemLocale(options.lang.empty() ? platform::sdl::preferredLocale()
                                                                        : options.lang);
+}
+
+// Pictures take blocks of megabytes, each mapped on its own so that it goes
+// back to the system when the painter lets the picture go. glibc would
+// otherwise raise this threshold after the first such block is freed and keep
+// the later ones in its heap, so that memory would only ever grow.
+void returnBigBlocksWhenFreed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 platform::OsPlatform osPlatform(const Options& options) {
@@ -148,6 +163,7 @@ void WindowInput::pause(bool paused) {
 }
 
 int runWindow(const Options& options) {
+    returnBigBlocksWhenFreed();
     std::vector<ScriptEvent> script = options.script.empty() ? std::vector<ScriptEvent>() : readScript(options.script);
     auto scenes = openScenes(options);
     std::optional<platform::sdl::SdlLibraries> libraries;
@@ -172,6 +188,9 @@ int runWindow(const Options& options) {
     if (auto file = platform::sdl::findGameFont()) font.emplace(*file);
     else log.error("No font was found through fontconfig, so texts are not drawn.");
 
+    // Made before the window, so that the window has closed by the time audio shuts down.
+    platform::sdl::SdlAudio audio(assets, log);
+
     int width = 0, height = 0;
     windowSize(width, height);
     SdlWindow sdl;
@@ -187,8 +206,8 @@ int runWindow(const Options& options) {
     log.info(std::string("Drawing with SDL's ") + driver + " video and " + info.name + " renderer" +
              (info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vertical sync on." : ", 60 frames a second at most."));
 
-    platform::sdl::WindowRenderer renderer(sdl.renderer, assets, font ? &*font : nullptr, log);
-    platform::sdl::SdlAudio audio(assets, log);
+    platform::sdl::WindowRenderer renderer(sdl.renderer, assets, font ? &*font : nullptr, log,
+                                           options.pictureMemory.value_or(platform::sdl::Painter::kDefaultPictureBudget));
     platform::sdl::SdlDevice device(log, systemLanguage(options), osPlatform(options), data, store.cache);
     platform::MainThreadQueue mainThread;
     platform::sim::DesktopServices sim({options.ads, options.consent, data}, &mainThread, &trace);

@@ -13,9 +13,13 @@ std::string Component::path() const { return object_->path() + "/" + type_->name
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (const char* kind = enabledTraceKind()) world().trace(kind, object_->path() + (enabled ? " on" : " off"));
+    if (const char* kind = enabledTraceKind(); kind && world().tracing())
+        world().trace(kind, object_->path() + (enabled ? " on" : " off"));
+    object_->drawnExtentChanged();
     world().refreshEnabled(*this);
 }
+
+bool Component::hasFrameStep() const { return !type_ || type_->frameStep; }
 
 bool Component::isActiveAndEnabled() const { return alive() && enabled_ && object_->activeInHierarchy(); }
 

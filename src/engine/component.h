@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/math.h"
 #include "engine/ref.h"
 #include "platform/platform.h"
 
@@ -18,11 +21,16 @@ class TypeBuilder;
 
 // In the class body of every registered component: declares the hook that
 // lists its fields and operations (a member, so private delayed-call targets
-// can be listed). Leaves the class body in its public section.
-#define KELO_COMPONENT(Class) \
-public:                       \
-    using Self = Class;       \
-    static void describe(::engine::TypeBuilder<Class>& type);
+// can be listed), and tells whether the class has a per-frame step of its
+// own, so that frames only visit those. Leaves the class body in its public
+// section.
+#define KELO_COMPONENT(Class)                                                                  \
+public:                                                                                        \
+    using Self = Class;                                                                        \
+    static void describe(::engine::TypeBuilder<Class>& type);                                  \
+    static constexpr bool keloHasFrameStep() {                                                 \
+        return !std::is_same_v<decltype(&Class::update), void (::engine::Component::*)()>;   \
+    }
 
 // Base of every piece of game logic. The world calls the steps: awake when the
 // object first becomes active in the scene, onEnable / onDisable as the
@@ -49,6 +57,9 @@ public:
     // What the component shows of its object, added to the frame's display list
     // while it is enabled and its object is active; nothing by default.
     virtual void draw(DrawContext&) {}
+    // Where it may draw beyond its object's own area, relative to the
+    // object's position; it tells the object when that changes.
+    virtual Extent drawnExtent() const { return {}; }
 
 protected:
     virtual void awake() {}
@@ -72,13 +83,20 @@ private:
     friend class World;
     friend class GameObject;
     friend class SceneBuilder;
+    friend class StepList;
+
+    // Whether update is its own: components without one never join the frame's list.
+    bool hasFrameStep() const;
 
     GameObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    std::uint64_t order_ = 0;  // creation order in the world, from 1; 0 until it joins
     bool enabled_ = true;
     bool awoken_ = false;
     bool notifiedEnabled_ = false;
     bool started_ = false;
+    bool waitingToStart_ = false;  // on the world's list of starts to run
+    bool updating_ = false;        // on the world's list of per-frame steps
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/math.h"
 #include "engine/operation.h"
 #include "engine/ref.h"
+#include "platform/display.h"
 
 namespace engine {
 
@@ -51,6 +52,14 @@ struct FieldCodec<float> {
 template <>
 struct FieldCodec<std::string> {
     static void read(const nlohmann::json& v, std::string& out, FieldContext& ctx) {
+        if (!v.is_string()) return ctx.fail("expected a text in quotes");
+        out = v.get<std::string>();
+    }
+};
+
+template <>
+struct FieldCodec<platform::SharedString> {
+    static void read(const nlohmann::json& v, platform::SharedString& out, FieldContext& ctx) {
         if (!v.is_string()) return ctx.fail("expected a text in quotes");
         out = v.get<std::string>();
     }

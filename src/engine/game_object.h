@@ -16,7 +16,8 @@ class World;
 // A node of a scene: a name, an active flag, a local position and rotation
 // relative to its parent, a size (the area that taps and drawing use, centred
 // on the position), children and components. Active in the scene means it
-// and every parent are active.
+// and every parent are active; the object keeps that state, so asking costs
+// nothing.
 class GameObject final : public Lifetime {
 public:
     GameObject(World& world, std::string name);
@@ -28,7 +29,7 @@ public:
     World& world() const { return *world_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInScene_ && alive(); }
     void setActive(bool active);
 
     Vec3 localPosition() const { return position_; }
@@ -36,9 +37,17 @@ public:
     void setLocalPosition(Vec3 position);
     Vec3 worldPosition() const;
     float rotation() const { return rotation_; }  // degrees about the screen axis
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees);
     Vec2 size() const { return size_; }
-    void setSize(Vec2 size) { size_ = size; }
+    void setSize(Vec2 size);
+
+    // All that this object and its active children may draw, relative to its
+    // position: its own area whatever its turn, what its components draw
+    // beyond it (a text's letters) and its children's. Worked out again only
+    // after something in it moved, resized, came, went or changed its text.
+    const Extent& drawnExtent() { return extentDirty_ ? measureExtent() : extent_; }
+    // A component of this object now draws over a different area.
+    void drawnExtentChanged();
 
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
@@ -63,14 +72,19 @@ private:
     friend class World;
     friend class SceneBuilder;
     friend class Tweens;
-    void placeWithoutTrace(Vec3 position) { position_ = position; }
-    void setActiveWithoutNotice(bool active) { active_ = active; }
+    void placeWithoutTrace(Vec3 position);
+    // Takes the parent's state; for objects joining the world.
+    void joinScene() { activeInScene_ = active_ && (!parent_ || parent_->activeInScene_); }
     void activationChanged();
+    const Extent& measureExtent();
 
     World* world_;
     std::string name_;
     bool active_ = true;
+    bool activeInScene_ = false;  // set when the object joins the world
     bool keepAcrossScenes_ = false;
+    bool extentDirty_ = true;
+    Extent extent_;
     Vec3 position_;
     float rotation_ = 0;
     Vec2 size_;

@@ -40,6 +40,7 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    bool frameStep = true;  // the class has an update of its own
 
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
@@ -115,6 +116,7 @@ bool Registry::add(const char* name) {
     info.name = name;
     info.type = std::type_index(typeid(C));
     info.create = [] { return std::unique_ptr<Component>(new C()); };
+    info.frameStep = C::keloHasFrameStep();
     TypeInfo& stored = instance().insert(std::move(info));
     TypeBuilder<C> builder(stored);
     C::describe(builder);

@@ -34,7 +34,7 @@ World::~World() {
 World* World::current() { return currentWorld; }
 
 void World::trace(std::string_view kind, std::string_view details) const {
-    if (services_.trace) services_.trace->event(kind, details);
+    if (tracing()) services_.trace->event(kind, details);
 }
 
 // ---- scenes ----------------------------------------------------------------
@@ -73,9 +73,13 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(std::move(object));
+        parent->drawnExtentChanged();
     } else {
         roots_.push_back(std::move(object));
     }
+    o.joinScene();
+    byName_.emplace(o.name(), &o);
+    drawingChanged();
     return o;
 }
 
@@ -85,8 +89,13 @@ void World::addRoots(std::vector<std::unique_ptr<GameObject>> roots) {
         collect(*r, added);
         roots_.push_back(std::move(r));
     }
-    for (GameObject* o : added)
+    drawingChanged();
+    // Parents come before their children in `added`.
+    for (GameObject* o : added) {
+        o->joinScene();
+        byName_.emplace(o->name(), o);
         for (auto& c : o->components_) registerComponent(*c);
+    }
     // Creation steps in file order, each followed by its onEnable.
     for (GameObject* o : added)
         if (o->alive() && o->activeInHierarchy()) {
@@ -96,8 +105,9 @@ void World::addRoots(std::vector<std::unique_ptr<GameObject>> roots) {
 }
 
 void World::registerComponent(Component& component) {
-    if (std::find(components_.begin(), components_.end(), &component) == components_.end())
-        components_.push_back(&component);
+    if (component.order_) return;
+    component.order_ = ++lastOrder_;
+    components_.push_back(&component);
 }
 
 void World::keepAcrossScenes(GameObject& object) { object.root()->keepAcrossScenes_ = true; }
@@ -116,8 +126,13 @@ void World::refreshEnabled(Component& c) {
     bool want = c.alive() && c.awoken_ && c.enabled_ && c.object_->activeInHierarchy();
     if (want == c.notifiedEnabled_) return;
     c.notifiedEnabled_ = want;
-    if (want) guardStep(c, "onEnable", [&] { c.onEnable(); });
-    else guardStep(c, "onDisable", [&] { c.onDisable(); });
+    if (want) {
+        if (!c.started_) starts_.add(c);
+        else if (c.hasFrameStep()) updates_.add(c);
+        guardStep(c, "onEnable", [&] { c.onEnable(); });
+    } else {
+        guardStep(c, "onDisable", [&] { c.onDisable(); });
+    }
 }
 
 void World::destroy(Component& component) {
@@ -128,9 +143,11 @@ void World::destroy(Component& component) {
                            [&](auto& c) { return c.get() == &component; });
     componentGraveyard_.push_back(std::move(*it));
     o.components_.erase(it);
+    o.drawnExtentChanged();
 }
 
 void World::destroyComponent(Component& c) {
+    destroyedSinceFlush_ = true;
     bool wasAwake = c.awoken_;
     if (c.notifiedEnabled_) {
         c.notifiedEnabled_ = false;
@@ -148,6 +165,9 @@ void World::destroy(GameObject& object) {
         for (auto& c : o->components_) destroyComponent(*c);
         o->expire();
     }
+    destroyedSinceFlush_ = true;
+    drawingChanged();
+    if (object.parent_) object.parent_->drawnExtentChanged();
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& o) { return o.get() == &object; });
     if (it != siblings.end()) {
@@ -159,19 +179,39 @@ void World::destroy(GameObject& object) {
 // Memory of destroyed things goes between frames, never while game code that
 // may still hold `this` is running.
 void World::flushDestroyed() {
+    if (!std::exchange(destroyedSinceFlush_, false)) return;
     std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    std::erase_if(byName_, [](const auto& entry) { return !entry.second->alive(); });
+    starts_.dropDestroyed();
+    updates_.dropDestroyed();
     componentGraveyard_.clear();
     graveyard_.clear();
     scheduler_.dropOrphans();
     std::erase_if(taps_, [](const Ref<Button>& b) { return !b; });
 }
 
-GameObject* World::find(std::string_view name) const {
-    std::vector<GameObject*> all;
-    for (auto& r : roots_) collect(*r, all);
-    for (GameObject* o : all)
-        if (o->alive() && o->name() == name && o->activeInHierarchy()) return o;
+namespace {
+// In the order of the scene, parents first; nothing below an inactive object is active.
+GameObject* findActive(const std::vector<std::unique_ptr<GameObject>>& objects, std::string_view name) {
+    for (auto& o : objects) {
+        if (!o->alive() || !o->activeSelf()) continue;
+        if (o->name() == name) return o.get();
+        if (GameObject* found = findActive(o->children(), name)) return found;
+    }
     return nullptr;
+}
+}  // namespace
+
+// The names are indexed; only several active objects of one name need the walk.
+GameObject* World::find(std::string_view name) const {
+    auto [from, to] = byName_.equal_range(name);
+    GameObject* found = nullptr;
+    for (auto it = from; it != to; ++it) {
+        if (!it->second->activeInHierarchy()) continue;
+        if (found) return findActive(roots_, name);
+        found = it->second;
+    }
+    return found;
 }
 
 GameObject* World::findPath(std::string_view path) const {
@@ -260,7 +300,7 @@ void World::frame(float deltaTime) {
     runRoutines(Routine::Wait::Seconds);
     tweens_.advance(deltaTime);
     if (fader_) fader_->advance();
-    platform::DisplayList list = displayList();
+    const platform::DisplayList& list = displayList();
     if (services_.renderer) services_.renderer->draw(list);
     runRoutines(Routine::Wait::EndOfFrame);
     if (services_.renderer) services_.renderer->present();
@@ -275,20 +315,22 @@ void World::runPosted() {
     for (auto& work : services_.mainThread->take()) guard("a callback from outside the frame loop", work);
 }
 
-// Destroyed components stay in memory until the end of the frame and new ones
-// are appended, so walking the list by index is safe while steps change it.
+// Only components that may be due are on the lists. Destroyed ones stay in
+// memory until the end of the frame, so a pass survives steps that destroy.
 void World::runStarts() {
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* c = components_[i]; !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            guardStep(*c, "start", [&] { c->start(); });
-        }
+    starts_.run(
+        lastOrder_ + 1, [](const Component& c) { return !c.started_ && c.notifiedEnabled_; },
+        [&](Component& c) {
+            c.started_ = true;
+            guardStep(c, "start", [&] { c.start(); });
+            if (c.notifiedEnabled_ && c.hasFrameStep()) updates_.add(c);
+        });
 }
 
 void World::runUpdates() {
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* c = components_[i]; c->started_ && c->isActiveAndEnabled())
-            guardStep(*c, "update", [&] { c->update(); });
+    updates_.run(
+        lastOrder_ + 1, [](const Component& c) { return c.started_ && c.notifiedEnabled_; },
+        [&](Component& c) { guardStep(c, "update", [&] { c.update(); }); });
 }
 
 void World::runTaps() {
@@ -321,13 +363,21 @@ void World::resumeRoutine(Scheduler::Running running) {
     scheduler_.keep(std::move(running));
 }
 
-platform::DisplayList World::displayList() {
-    platform::DisplayList list = buildDisplayList(*this);
-    if (fader_) list.fade = fader_->alpha();
-    platform::DisplayList device;
-    for (platform::Overlay* overlay : services_.overlays) overlay->draw(device);
-    list.overlays = std::move(device.items);
-    return list;
+const platform::DisplayList& World::displayList() {
+    if (listedRevision_ != drawRevision_) {
+        buildDisplayList(*this, displayList_);
+        // Listing lays texts out afresh, which counts as a change; the list holds it already.
+        listedRevision_ = ++drawRevision_;
+    }
+    displayList_.fade = fader_ ? fader_->alpha() : 0;
+    overlays_.items.clear();
+    for (platform::Overlay* overlay : services_.overlays) overlay->draw(overlays_);
+    displayList_.overlays.swap(overlays_.items);  // both keep their storage
+    return displayList_;
+}
+
+void World::showSoon(const std::vector<GameObject*>& objects) {
+    if (services_.renderer) services_.renderer->preload(picturesOf(objects));
 }
 
 }  // namespace engine

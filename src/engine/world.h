@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/game_object.h"
 #include "engine/operation.h"
 #include "engine/scheduler.h"
+#include "engine/step_list.h"
 #include "engine/tween.h"
 #include "platform/display.h"
 #include "platform/platform.h"
@@ -46,6 +48,8 @@ public:
     platform::Services& services() { return services_; }
     const platform::Services& services() const { return services_; }
     void trace(std::string_view kind, std::string_view details) const;
+    // Whether anyone reads the trace: callers skip making its text otherwise.
+    bool tracing() const { return services_.trace && services_.trace->listening(); }
 
     // Scenes. loadScene replaces the scene at once (start-up, tests);
     // switchScene does it at the start of the next frame.
@@ -62,7 +66,7 @@ public:
     void destroy(GameObject& object);
     void destroy(Component& component);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
-    // The first active object of that name, anywhere.
+    // The first active object of that name, anywhere, in the scene's order.
     GameObject* find(std::string_view name) const;
     // "Root/Child/Grandchild", active or not.
     GameObject* findPath(std::string_view path) const;
@@ -103,8 +107,17 @@ public:
     // Runs a step of game code; a missing reference stops it with one log line.
     bool guard(std::string_view context, const std::function<void()>& step);
 
-    // Rebuilds changed text meshes and lists what is on screen, in drawing order.
-    platform::DisplayList displayList();
+    // Rebuilds changed text meshes and lists what is on screen, in drawing
+    // order. The list lives until the next call, in storage kept from frame
+    // to frame; the scene is listed again only after something drawn has
+    // changed (drawingChanged), the overlays in every frame.
+    const platform::DisplayList& displayList();
+    // Something that the frame shows has changed: objects, components and
+    // the built-in ones' setters say so.
+    void drawingChanged() { ++drawRevision_; }
+    // The pictures of these objects and all below them may show soon: the
+    // renderer loads them ahead. Each call replaces the last.
+    void showSoon(const std::vector<GameObject*>& objects);
 
 private:
     friend class GameObject;
@@ -145,7 +158,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::unordered_multimap<std::string_view, GameObject*> byName_;  // every object in the world
     std::vector<Component*> components_;  // every live component, in creation order
+    std::uint64_t lastOrder_ = 0;
+    StepList starts_{&Component::waitingToStart_};
+    StepList updates_{&Component::updating_};
+    bool destroyedSinceFlush_ = false;
+    platform::DisplayList displayList_;
+    std::uint64_t drawRevision_ = 1, listedRevision_ = 0;  // the scene was listed at listedRevision_
+    platform::DisplayList overlays_;                        // what the overlays drew last, for its storage
     std::vector<Ref<Button>> taps_;
     std::vector<Binding> calls_;
     bool backKeyDown_ = false;

@@ -24,9 +24,13 @@ bool saveProgress(platform::Preferences& prefs) {
     return batch.commit();
 }
 
+// The reads share one transaction: outside one, the store takes and drops its
+// lock on the file for every key.
 void loadProgress(platform::Preferences& prefs) {
     auto& flags = keloFlagManager::Instance().flags;
+    platform::PreferencesBatch batch(prefs);
     for (int i = 0; i < keloFlagManager::kCount; ++i) flags[static_cast<std::size_t>(i)] = prefs.getInt(flagKey(i)) != 0;
+    batch.commit();
 }
 
 void loadGdFlags(platform::Preferences& prefs) {

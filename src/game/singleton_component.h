@@ -14,7 +14,11 @@ namespace game {
 template <class T>
 class SingletonComponent : public engine::Component {
 public:
-    static T& Instance() { return engine::lookupInstance(instance, engine::Registry::instance().of<T>().name); }
+    // The cached instance costs a check; only a miss asks the registry for the name.
+    static T& Instance() {
+        if (T* cached = instance.get()) return *cached;
+        return engine::lookupInstance(instance, engine::Registry::instance().of<T>().name);
+    }
 
 protected:
     enum class CopyGoes { WholeObject, ComponentOnly };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/game_object.h"
@@ -35,11 +36,25 @@ consteval int numberOf(std::string_view digits) {
     return n;
 }
 
+// The strips, for what their go-to operations are called.
+enum class Strip { Rooms, Items };
+
+// The strip position that the go-to `op` of that strip puts it at
+// ("STAGE005" on the room strip, "ITEM2_3" on the item strip), if `op` is one.
+std::optional<float> goToX(Strip strip, std::string_view op);
+
+// The pictures a tap on the view now in sight may show next are loaded
+// ahead: those of the views on either side of it (where most conditional
+// moves lead) and of the views its buttons go to.
+void loadNeighboursAhead(engine::GameObject& strip, Strip which);
+
 inline void goToView(const engine::Ref<engine::GameObject>& panelRooms, int view) {
     panelRooms->setLocalPosition({viewX(view), 0, 0});
+    loadNeighboursAhead(*panelRooms, Strip::Rooms);
 }
 inline void goToItemView(const engine::Ref<engine::GameObject>& panelItems, int item, int closeUp) {
     panelItems->setLocalPosition({itemViewX(item, closeUp), 0, 0});
+    loadNeighboursAhead(*panelItems, Strip::Items);
 }
 
 }  // namespace game::views

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -10,12 +13,37 @@ namespace platform {
 // What one frame shows, in design-canvas units: 1080 x 1920, origin in the
 // centre, x right, y up. The engine builds it; a renderer draws it in order.
 
+// An immutable text shared by reference: every frame lists the same picture
+// names, and copying one costs a reference count, not an allocation.
+class SharedString {
+public:
+    SharedString() = default;
+    SharedString(std::string_view text)  // NOLINT: stands in for a std::string field
+        : text_(text.empty() ? nullptr : std::make_shared<const std::string>(text)) {}
+    SharedString(const std::string& text) : SharedString(std::string_view(text)) {}  // NOLINT
+    SharedString(const char* text) : SharedString(std::string_view(text)) {}         // NOLINT
+
+    const std::string& str() const { return text_ ? *text_ : nothing(); }
+    bool empty() const { return !text_; }
+    // The same shared text: equal without comparing letters.
+    bool sameAs(const SharedString& other) const { return text_ == other.text_; }
+    friend bool operator==(const SharedString& a, const SharedString& b) { return a.sameAs(b) || a.str() == b.str(); }
+    friend std::ostream& operator<<(std::ostream& out, const SharedString& s) { return out << s.str(); }
+
+private:
+    static const std::string& nothing() {
+        static const std::string none;
+        return none;
+    }
+    std::shared_ptr<const std::string> text_;
+};
+
 struct Rgba {
     float r = 1, g = 1, b = 1, a = 1;
 };
 
 struct ImageDraw {
-    std::string picture;    // asset path; empty draws a plain rectangle of the colour
+    SharedString picture;   // asset path; empty draws a plain rectangle of the colour
     float x = 0, y = 0;     // centre
     float width = 0, height = 0;
     float rotation = 0;     // degrees, counter-clockwise on screen
@@ -31,8 +59,13 @@ struct TextVertex {
     char32_t glyph = 0;
 };
 
+using TextMesh = std::vector<TextVertex>;  // four per letter: top-left, top-right, bottom-right, bottom-left
+
+// A text's mesh is shared with the text that made it, not copied; (x, y) is
+// where its origin lies on the canvas.
 struct TextDraw {
-    std::vector<TextVertex> vertices;  // four per letter: top-left, top-right, bottom-right, bottom-left
+    std::shared_ptr<const TextMesh> vertices;
+    float x = 0, y = 0;
     int fontSize = 0;
 };
 
@@ -90,6 +123,9 @@ public:
     virtual ~Renderer() = default;
     virtual void draw(const DisplayList& list) = 0;
     virtual void present() = 0;
+    // Pictures the next frames may well show, to be loaded ahead of need;
+    // each call replaces the last list.
+    virtual void preload(const std::vector<SharedString>& /*pictures*/) {}
 };
 
 }  // namespace platform

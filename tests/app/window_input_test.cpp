@@ -114,7 +114,7 @@ TEST_F(WindowInputTest, AMouseCopyOfATouchDoesNotTapTwice) {
 TEST_F(WindowInputTest, PressingAndDraggingMovesTheSliderUntilReleased) {
     auto& slider = *game.object("Volume").getComponent<engine::Slider>();
     send(click(pixelX(-200), pixelY(-400)));  // a quarter along the bar
-    EXPECT_NEAR(slider.value, 0.25f, 0.01f);
+    EXPECT_NEAR(slider.value(), 0.25f, 0.01f);
 
     SDL_Event drag{};
     drag.type = SDL_MOUSEMOTION;
@@ -122,7 +122,7 @@ TEST_F(WindowInputTest, PressingAndDraggingMovesTheSliderUntilReleased) {
     drag.motion.x = static_cast<int>(pixelX(300));
     drag.motion.y = static_cast<int>(pixelY(-400));
     send(drag);
-    EXPECT_NEAR(slider.value, 0.875f, 0.01f);
+    EXPECT_NEAR(slider.value(), 0.875f, 0.01f);
 
     SDL_Event up{};
     up.type = SDL_MOUSEBUTTONUP;
@@ -130,7 +130,7 @@ TEST_F(WindowInputTest, PressingAndDraggingMovesTheSliderUntilReleased) {
     send(up);
     drag.motion.x = static_cast<int>(pixelX(-400));
     send(drag);
-    EXPECT_NEAR(slider.value, 0.875f, 0.01f);
+    EXPECT_NEAR(slider.value(), 0.875f, 0.01f);
     EXPECT_TRUE(played().empty());
 }
 

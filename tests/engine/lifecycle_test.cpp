@@ -47,6 +47,26 @@ KELO_REGISTER(Probe) {
     KELO_CALLBACK(Later);
 }
 
+// Switches its targets' objects off in one frame and on again in a later one.
+class Switcher : public engine::Component {
+    KELO_COMPONENT(Switcher)
+    std::vector<engine::Ref<engine::GameObject>> targets;
+    int offAt = 0, onAt = 0;
+
+protected:
+    void update() override {
+        auto frame = static_cast<int>(world().frameCount());
+        if (frame == offAt || frame == onAt)
+            for (auto& t : targets) t->setActive(frame == onAt);
+    }
+};
+
+KELO_REGISTER(Switcher) {
+    KELO_FIELD(targets);
+    KELO_FIELD(offAt);
+    KELO_FIELD(onAt);
+}
+
 const engine::OperationInfo& op(const char* name) {
     return *engine::Registry::instance().of<Probe>().operation(name);
 }
@@ -77,6 +97,25 @@ TEST_F(LifecycleTest, StepsRunInOrderAndUpdatesOnlyWhileEnabledAndActive) {
     probe("A").setEnabled(false);
     game->frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"B.awake", "B.onEnable", "A.onDisable", "B.start", "B.update"}));
+}
+
+// A frame steps through components in the order they were made, so a change
+// made by one step reaches the later ones in the same frame, the earlier ones
+// in the next.
+TEST_F(LifecycleTest, AStepSwitchingOthersOnOrOffReachesThoseMadeAfterItInTheSameFrame) {
+    load(R"({"name": "Early", "components": [{"type": "Probe"}]},
+            {"name": "Switch", "components": [{"type": "Switcher", "targets": ["Early", "Late"], "offAt": 1, "onAt": 3}]},
+            {"name": "Late", "components": [{"type": "Probe"}]})");
+    game->frames(5);
+    std::vector<std::string> steps;
+    for (auto& line : journal)
+        if (line.find("awake") == std::string::npos) steps.push_back(line);
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "Early.onEnable", "Late.onEnable",                                 // loading
+                         "Early.start", "Late.start", "Early.update", "Late.update",         // frame 0
+                         "Early.update", "Early.onDisable", "Late.onDisable",               // frame 1
+                         "Early.onEnable", "Late.onEnable", "Late.update",                  // frame 3
+                         "Early.update", "Late.update"}));                                  // frame 4
 }
 
 TEST_F(LifecycleTest, DestroyedComponentIsGoneAtOnceAndReferencesReadNull) {

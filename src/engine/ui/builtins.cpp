@@ -12,10 +12,25 @@
 namespace engine {
 
 KELO_REGISTER(Image) {
-    KELO_FIELD(picture);
-    KELO_FIELD(color);
-    KELO_FIELD(fillAmount);
+    type.field("picture", &Self::picture_);
+    type.field("color", &Self::color_);
+    type.field("fillAmount", &Self::fillAmount_);
     KELO_FIELD(raycastTarget);
+}
+
+void Image::setPicture(platform::SharedString picture) {
+    picture_ = std::move(picture);
+    world().drawingChanged();
+}
+
+void Image::setColor(Color color) {
+    color_ = color;
+    world().drawingChanged();
+}
+
+void Image::setFillAmount(float fill) {
+    fillAmount_ = fill;
+    world().drawingChanged();
 }
 
 KELO_REGISTER(Button) {
@@ -24,18 +39,21 @@ KELO_REGISTER(Button) {
 }
 
 KELO_REGISTER(Slider) {
-    KELO_FIELD(value);
+    type.field("value", &Self::value_);
     KELO_FIELD(minValue);
     KELO_FIELD(maxValue);
     KELO_FIELD(onValueChanged);
 }
 
-void Slider::setValue(float v) { value = std::clamp(v, minValue, std::max(minValue, maxValue)); }
+void Slider::setValue(float v) {
+    value_ = std::clamp(v, minValue, std::max(minValue, maxValue));
+    world().drawingChanged();
+}
 
 void Slider::slideTo(float v) {
-    float before = value;
+    float before = value_;
     setValue(v);
-    if (value == before) return;
+    if (value_ == before) return;
     for (const Binding& b : onValueChanged) world().call(b);
 }
 
@@ -48,7 +66,7 @@ void Slider::slideToPoint(float canvasX) {
 }
 
 float Slider::fraction() const {
-    return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0;
+    return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0;
 }
 
 KELO_REGISTER(MusicPlayer) {

@@ -26,11 +26,23 @@ platform::Rgba rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 void visit(GameObject& o, DrawContext& parent) {
     if (!o.alive() || !o.activeSelf()) return;
-    DrawContext ctx{parent.list, parent.metrics, parent.position + o.localPosition(), o.size(),
-                    parent.rotation + o.rotation()};
+    Vec3 position = parent.position + o.localPosition();
+    if (!o.drawnExtent().shifted(position.x, position.y).overlapsCentred(kHalfWidth, kHalfHeight)) return;
+    DrawContext ctx{parent.list, parent.metrics, position, o.size(), parent.rotation + o.rotation()};
     for (auto& c : o.components())
         if (c->alive() && c->enabled()) c->draw(ctx);
     for (auto& child : o.children()) visit(*child, ctx);
+}
+
+void addPictures(GameObject& o, std::vector<platform::SharedString>& out) {
+    if (!o.alive()) return;
+    for (auto& c : o.components())
+        if (auto* image = dynamic_cast<Image*>(c.get()); image && c->alive() && !image->picture().empty() &&
+                                                          std::none_of(out.begin(), out.end(), [&](auto& p) {
+                                                              return p == image->picture();
+                                                          }))
+            out.push_back(image->picture());
+    for (auto& child : o.children()) addPictures(*child, out);
 }
 
 bool contains(const GameObject& o, Vec2 point) {
@@ -66,22 +78,16 @@ bool DrawContext::onCanvas() const {
 
 void Image::draw(DrawContext& ctx) {
     if (!ctx.onCanvas()) return;
-    ctx.list.items.push_back(platform::ImageDraw{picture, ctx.position.x, ctx.position.y, ctx.size.x, ctx.size.y,
-                                                 ctx.rotation, rgba(color), std::clamp(fillAmount, 0.0f, 1.0f)});
+    ctx.list.items.push_back(platform::ImageDraw{picture_, ctx.position.x, ctx.position.y, ctx.size.x, ctx.size.y,
+                                                 ctx.rotation, rgba(color_), std::clamp(fillAmount_, 0.0f, 1.0f)});
 }
 
 void Text::draw(DrawContext& ctx) {
     rebuildIfDirty(ctx.metrics);
-    bool visible = std::any_of(mesh_.begin(), mesh_.end(), [&](const platform::TextVertex& v) {
+    bool visible = std::any_of(mesh_->begin(), mesh_->end(), [&](const platform::TextVertex& v) {
         return onCanvasAt(ctx.position.x + v.x, ctx.position.y + v.y, 0, 0);
     });
-    if (!visible) return;
-    platform::TextDraw text{mesh_, fontSize_};
-    for (auto& v : text.vertices) {
-        v.x += ctx.position.x;
-        v.y += ctx.position.y;
-    }
-    ctx.list.items.push_back(std::move(text));
+    if (visible) ctx.list.items.push_back(platform::TextDraw{mesh_, ctx.position.x, ctx.position.y, fontSize_});
 }
 
 void Slider::draw(DrawContext& ctx) {
@@ -90,14 +96,21 @@ void Slider::draw(DrawContext& ctx) {
         platform::SliderDraw{ctx.position.x, ctx.position.y, ctx.size.x, ctx.size.y, fraction(), {1, 1, 1, 1}});
 }
 
-platform::DisplayList buildDisplayList(World& world) {
+void buildDisplayList(World& world, platform::DisplayList& list) {
     static const platform::EstimatedFontMetrics estimate;
     const platform::FontMetrics& metrics =
         world.services().fonts ? *world.services().fonts : static_cast<const platform::FontMetrics&>(estimate);
-    platform::DisplayList list;
+    list.items.clear();
+    list.fade = 0;
     DrawContext top{list, metrics, {}, {}, 0};
     for (auto& root : world.roots()) visit(*root, top);
-    return list;
+}
+
+std::vector<platform::SharedString> picturesOf(const std::vector<GameObject*>& objects) {
+    std::vector<platform::SharedString> out;
+    for (GameObject* o : objects)
+        if (o) addPictures(*o, out);
+    return out;
 }
 
 Button* hitTest(World& world, Vec2 point) {

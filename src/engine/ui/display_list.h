@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math.h"
 #include "platform/display.h"
 
 namespace engine {
 
 class Button;
+class GameObject;
 class Slider;
 class World;
 
@@ -21,8 +24,14 @@ struct DrawContext {
 };
 
 // Everything on screen, back to front: the kept objects first, then the
-// scene, each object before its children.
-platform::DisplayList buildDisplayList(World& world);
+// scene, each object before its children. Inactive objects and those whose
+// drawn extent lies off the canvas are passed over with all below them.
+// Fills `list` anew, keeping its storage.
+void buildDisplayList(World& world, platform::DisplayList& list);
+
+// The pictures of the images on these objects and all below them, shown or
+// not, each once.
+std::vector<platform::SharedString> picturesOf(const std::vector<GameObject*>& objects);
 
 // The button that a tap at a canvas point reaches: the topmost raycast target
 // under it (a picture or a button) hands the tap to the nearest button on it

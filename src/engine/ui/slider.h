@@ -8,15 +8,16 @@
 namespace engine {
 
 // A horizontal slider over its object's size. Moving it (a tap or drag of the
-// player, or a script) calls its bindings; setting the value from code does not.
+// player, or a script) calls its bindings; setting the value from code does
+// not. The range is the scene's.
 class Slider : public Component {
     KELO_COMPONENT(Slider)
 
-    float value = 0;
     float minValue = 0;
     float maxValue = 1;
     std::vector<Binding> onValueChanged;
 
+    float value() const { return value_; }
     void setValue(float v);
     // The player moved the handle to `v`; the bindings run in the next frame.
     void slideTo(float v);
@@ -24,6 +25,9 @@ class Slider : public Component {
     void slideToPoint(float canvasX);
     float fraction() const;
     void draw(DrawContext& ctx) override;
+
+private:
+    float value_ = 0;
 };
 
 }  // namespace engine

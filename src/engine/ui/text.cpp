@@ -36,32 +36,53 @@ void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     characters_ = decodeUtf8(text_);
-    dirty_ = true;
+    setVerticesDirty();
 }
 
 void Text::setFontSize(int size) {
     if (size == fontSize_) return;
     fontSize_ = size;
+    setVerticesDirty();
+}
+
+// Until it is laid out again the text may reach anywhere, so its object
+// must not be passed over as lying off the canvas.
+void Text::setVerticesDirty() {
+    if (dirty_) return;
     dirty_ = true;
+    gameObject().drawnExtentChanged();
+}
+
+platform::TextMesh& Text::freeBuffer() {
+    if (mesh_.use_count() > 1) {
+        std::swap(mesh_, spare_);
+        if (mesh_.use_count() > 1) mesh_ = std::make_shared<platform::TextMesh>();
+    }
+    return *mesh_;
 }
 
 void Text::rebuildIfDirty(const platform::FontMetrics& metrics) {
     if (!dirty_) return;
     dirty_ = false;
     layout(metrics);
-    MeshBuilder builder(mesh_);
+    MeshBuilder builder(*mesh_);
     for (auto& c : gameObject().components())
         if (auto* effect = dynamic_cast<MeshEffect*>(c.get()); effect && effect->isActiveAndEnabled())
             effect->modifyMesh(builder);
+    extent_ = {};
+    for (const platform::TextVertex& v : *mesh_) extent_.add({v.x, v.y, v.x, v.y});
+    gameObject().drawnExtentChanged();
     ++rebuilds_;
 }
 
 // Lines centred on the object vertically, each aligned within its width;
 // coordinates are relative to the object's position.
 void Text::layout(const platform::FontMetrics& metrics) {
-    mesh_.clear();
+    platform::TextMesh& mesh = freeBuffer();
+    mesh.clear();
     float lineHeight = metrics.lineHeight(fontSize_);
-    std::vector<float> widths(1, 0.0f);
+    std::vector<float>& widths = lineWidths_;
+    widths.assign(1, 0.0f);
     for (char32_t c : characters_) {
         if (c == U'\n') widths.push_back(0);
         else widths.back() += metrics.advance(c, fontSize_);
@@ -80,10 +101,10 @@ void Text::layout(const platform::FontMetrics& metrics) {
     for (char32_t c : characters_) {
         float w = c == U'\n' ? 0 : metrics.advance(c, fontSize_);
         float bottom = top - lineHeight;
-        mesh_.push_back({x, top, r, g, b, a, c});
-        mesh_.push_back({x + w, top, r, g, b, a, c});
-        mesh_.push_back({x + w, bottom, r, g, b, a, c});
-        mesh_.push_back({x, bottom, r, g, b, a, c});
+        mesh.push_back({x, top, r, g, b, a, c});
+        mesh.push_back({x + w, top, r, g, b, a, c});
+        mesh.push_back({x + w, bottom, r, g, b, a, c});
+        mesh.push_back({x, bottom, r, g, b, a, c});
         x += w;
         if (c == U'\n') {
             ++line;

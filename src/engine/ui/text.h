@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,14 @@ std::u32string decodeUtf8(std::string_view text);
 // to a letter.
 class MeshBuilder {
 public:
-    explicit MeshBuilder(std::vector<platform::TextVertex>& vertices) : vertices_(vertices) {}
+    explicit MeshBuilder(platform::TextMesh& vertices) : vertices_(vertices) {}
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
     const platform::TextVertex& vertex(int i) const { return vertices_[static_cast<std::size_t>(i)]; }
     void clear() { vertices_.clear(); }
     void addQuad(const platform::TextVertex (&quad)[4]) { vertices_.insert(vertices_.end(), quad, quad + 4); }
 
 private:
-    std::vector<platform::TextVertex>& vertices_;
+    platform::TextMesh& vertices_;
 };
 
 // An effect on the mesh of the text on its object, run (while enabled) every
@@ -41,7 +42,8 @@ protected:
 
 // A text: one quad of four vertices per character of the string, in order,
 // spaces and newlines included (they are simply not drawn), so that effects
-// can count letters by characters.
+// can count letters by characters. The display list shares the mesh; a
+// rebuild writes into a second buffer while a renderer still holds the first.
 class Text : public Component {
     KELO_COMPONENT(Text)
 
@@ -54,24 +56,31 @@ class Text : public Component {
 
     // The string split into characters (UTF-8 decoded).
     const std::u32string& characters() const { return characters_; }
-    void setVerticesDirty() { dirty_ = true; }
+    void setVerticesDirty();
     // Lays the string out and runs the mesh effects, if anything changed.
     void rebuildIfDirty(const platform::FontMetrics& metrics);
-    const std::vector<platform::TextVertex>& mesh() const { return mesh_; }
+    const platform::TextMesh& mesh() const { return *mesh_; }
     int rebuildCount() const { return rebuilds_; }
     void draw(DrawContext& ctx) override;
+    // The letters' area once laid out; anywhere until then.
+    Extent drawnExtent() const override { return dirty_ ? Extent::everywhere() : extent_; }
 
 protected:
     void awake() override { characters_ = decodeUtf8(text_); }
-    void onEnable() override { dirty_ = true; }
+    void onEnable() override { setVerticesDirty(); }
 
 private:
     void layout(const platform::FontMetrics& metrics);
+    // A buffer that no display list still holds.
+    platform::TextMesh& freeBuffer();
 
     std::string text_;
     std::u32string characters_;
     int fontSize_ = 40;
-    std::vector<platform::TextVertex> mesh_;
+    std::shared_ptr<platform::TextMesh> mesh_ = std::make_shared<platform::TextMesh>();
+    std::shared_ptr<platform::TextMesh> spare_ = std::make_shared<platform::TextMesh>();
+    std::vector<float> lineWidths_;
+    Extent extent_;
     bool dirty_ = true;
     int rebuilds_ = 0;
 };

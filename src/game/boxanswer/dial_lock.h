@@ -101,7 +101,7 @@ protected:
         engine::Image* image = boxButton[k]->template getComponent<engine::Image>();
         if (!image) throw engine::MissingReference(boxButton[k]->path() + " has no Image for its dial");
         buttonNumber[k] = v;
-        image->picture = boxPicture[static_cast<std::size_t>(v)];
+        image->setPicture(boxPicture[static_cast<std::size_t>(v)]);
     }
 
     // True when the setting and the required flags open the lock: then the

@@ -15,9 +15,9 @@ KELO_REGISTER(FillImageScript) { KELO_FIELD(image); }
 
 // The picture keeps its fill within 0..1, whatever the scene started it at.
 void FillImageScript::update() {
-    float fill = std::clamp(image->fillAmount, 0.0f, 1.0f) + kStepPerFrame;
+    float fill = std::clamp(image->fillAmount(), 0.0f, 1.0f) + kStepPerFrame;
     if (fill >= kSnapToFull) fill = 1;
-    image->fillAmount = fill;
+    image->setFillAmount(fill);
 }
 
 }  // namespace game

@@ -240,6 +240,10 @@ const std::vector<RoomCase> Item10use1darv = {{when({s10, kItem9Taken, kItem8App
 
 }  // namespace
 
+void MovesKelo::start() {
+    if (engine::GameObject* rooms = PanelRooms.get()) views::loadNeighboursAhead(*rooms, views::Strip::Rooms);
+}
+
 #define KELO_STAGE_OF_ROOM(n) KELO_DEFINE_STAGE(MovesKelo, n)
 #define KELO_ITEM_VIEW_OF_ROOM(a, b) KELO_DEFINE_ITEM_VIEW(MovesKelo, a, b)
 KELO_STAGES(KELO_STAGE_OF_ROOM)

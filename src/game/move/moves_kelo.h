@@ -66,6 +66,10 @@ class MovesKelo : public engine::Component {
     // Writes all flags to the preferences; no sound, no notice.
     void Save();
 
+protected:
+    // The views beside the first one in sight are loaded ahead from the start.
+    void start() override;
+
 private:
     void perform(const std::vector<RoomCase>& cases);
     void leaveFor(const char* scene);

@@ -44,7 +44,7 @@ void BgmManagerKelo::BgmStop() {
 }
 
 void BgmManagerKelo::SetVolume(float vol) { BgmPlayer->setVolume(vol); }
-void BgmManagerKelo::click_slider() { BgmPlayer->setVolume(slider3->value); }
+void BgmManagerKelo::click_slider() { BgmPlayer->setVolume(slider3->value()); }
 
 void BgmManagerKelo::OpenBgmWindow() {
     keloAudioManager::Instance().PlaySE(8);

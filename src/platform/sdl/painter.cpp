@@ -12,6 +12,9 @@ namespace platform::sdl {
 
 namespace {
 
+constexpr int kPageSize = 512;  // glyph atlas pages, in pixels
+constexpr int kGlyphGap = 1;    // keeps filtered letters from picking up their neighbours
+
 bool sameColor(const Rgba& a, const Rgba& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 bool sameItem(const ImageDraw& a, const ImageDraw& b) {
@@ -19,14 +22,15 @@ bool sameItem(const ImageDraw& a, const ImageDraw& b) {
            a.rotation == b.rotation && sameColor(a.color, b.color) && a.fill == b.fill;
 }
 
+bool sameVertex(const TextVertex& u, const TextVertex& v) {
+    return u.x == v.x && u.y == v.y && u.r == v.r && u.g == v.g && u.b == v.b && u.a == v.a && u.glyph == v.glyph;
+}
+
 bool sameItem(const TextDraw& a, const TextDraw& b) {
-    if (a.fontSize != b.fontSize || a.vertices.size() != b.vertices.size()) return false;
-    for (std::size_t i = 0; i < a.vertices.size(); ++i) {
-        const TextVertex &u = a.vertices[i], &v = b.vertices[i];
-        if (u.x != v.x || u.y != v.y || u.r != v.r || u.g != v.g || u.b != v.b || u.a != v.a || u.glyph != v.glyph)
-            return false;
-    }
-    return true;
+    if (a.fontSize != b.fontSize || a.x != b.x || a.y != b.y) return false;
+    if (a.vertices == b.vertices) return true;
+    if (!a.vertices || !b.vertices) return false;
+    return std::equal(a.vertices->begin(), a.vertices->end(), b.vertices->begin(), b.vertices->end(), sameVertex);
 }
 
 bool sameItem(const SliderDraw& a, const SliderDraw& b) {
@@ -79,6 +83,13 @@ SDL_Surface* whiteSurface() {
     return s;
 }
 
+// The part of the canvas an item of that centre and size covers, in canvases.
+float canvasShare(float x, float y, float width, float height) {
+    float w = std::min(x + width / 2, kCanvasWidth / 2) - std::max(x - width / 2, -kCanvasWidth / 2);
+    float h = std::min(y + height / 2, kCanvasHeight / 2) - std::max(y - height / 2, -kCanvasHeight / 2);
+    return w > 0 && h > 0 ? w * h / (kCanvasWidth * kCanvasHeight) : 0;
+}
+
 bool sameItems(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -96,44 +107,151 @@ bool sameDisplayList(const DisplayList& a, const DisplayList& b) {
     return a.fade == b.fade && sameItems(a.items, b.items) && sameItems(a.overlays, b.overlays);
 }
 
-Painter::Painter(SDL_Renderer* renderer, std::filesystem::path assets, Font* font, Log& log)
-    : renderer_(renderer), assets_(std::move(assets)), font_(font), log_(log) {
+Painter::Painter(SDL_Renderer* renderer, std::filesystem::path assets, Font* font, Log& log,
+                 std::size_t pictureBudget)
+    : renderer_(renderer), assets_(std::move(assets)), font_(font), log_(log), budget_(pictureBudget) {
     white_ = textureOf(renderer_, whiteSurface());
     placeholder_ = textureOf(renderer_, placeholderSurface());
 }
 
 Painter::~Painter() {
-    for (auto& [name, texture] : pictures_)
-        if (texture) SDL_DestroyTexture(texture);
-    for (auto& [key, g] : glyphs_)
-        if (g.texture) SDL_DestroyTexture(g.texture);
+    for (auto& [name, p] : pictures_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    for (Page& page : pages_) SDL_DestroyTexture(page.texture);
     if (white_) SDL_DestroyTexture(white_);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
+    for (auto& [name, decoded] : loader_.takeReady())
+        if (decoded.surface) SDL_FreeSurface(decoded.surface);
 }
 
-SDL_Texture* Painter::picture(const std::string& name) {
-    auto [it, added] = pictures_.try_emplace(name, nullptr);
-    if (!added) return it->second;
-    std::filesystem::path file(name);
-    if (file.is_relative()) file = assets_ / file;
-    it->second = textureOf(renderer_, IMG_Load(file.c_str()));
-    if (!it->second) log_.error("The picture " + name + " cannot be loaded (" + IMG_GetError() + "); a placeholder stands in.");
-    return it->second;
+// ---- pictures ------------------------------------------------------------------
+
+std::filesystem::path Painter::file(const SharedString& name) const {
+    std::filesystem::path path(name.str());
+    return path.is_relative() ? assets_ / path : path;
+}
+
+Painter::Picture& Painter::keep(const std::string& name, DecodedPicture decoded) {
+    Picture& p = pictures_[name];
+    p.opaque = decoded.opaque;
+    p.ahead = std::find(ahead_.begin(), ahead_.end(), name) != ahead_.end();
+    if (decoded.surface) {
+        p.bytes = static_cast<std::size_t>(decoded.surface->w) * static_cast<std::size_t>(decoded.surface->h) * 4;
+        p.texture = textureOf(renderer_, decoded.surface);
+        if (!p.texture) decoded.error = SDL_GetError();
+    }
+    if (p.texture) pictureBytes_ += p.bytes;
+    else log_.error("The picture " + name + " cannot be loaded (" + decoded.error + "); a placeholder stands in.");
+    return p;
+}
+
+Painter::Picture& Painter::picture(const SharedString& name) {
+    auto it = pictures_.find(name.str());
+    Picture& p = it != pictures_.end() ? it->second : keep(name.str(), loader_.take(name.str(), file(name)));
+    p.drawn = paints_;
+    return p;
+}
+
+void Painter::preload(const std::vector<SharedString>& pictures) {
+    for (auto& [name, p] : pictures_) p.ahead = false;
+    ahead_.clear();
+    std::vector<std::pair<std::string, std::filesystem::path>> missing;
+    for (const SharedString& name : pictures) {
+        ahead_.push_back(name.str());
+        if (auto it = pictures_.find(name.str()); it != pictures_.end()) it->second.ahead = true;
+        else missing.emplace_back(name.str(), file(name));
+    }
+    loader_.ahead(std::move(missing));
+}
+
+void Painter::settle() {
+    for (auto& [name, decoded] : loader_.takeReady()) keep(name, decoded);
+    keepWithinBudget();
+}
+
+// Least recently drawn first; never what the last paint drew or what was asked for ahead.
+void Painter::keepWithinBudget() {
+    while (pictureBytes_ > budget_) {
+        auto oldest = pictures_.end();
+        for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+            if (it->second.texture && !it->second.ahead && it->second.drawn < paints_ &&
+                (oldest == pictures_.end() || it->second.drawn < oldest->second.drawn))
+                oldest = it;
+        if (oldest == pictures_.end()) return;
+        SDL_DestroyTexture(oldest->second.texture);
+        pictureBytes_ -= oldest->second.bytes;
+        pictures_.erase(oldest);
+    }
+}
+
+// ---- glyphs --------------------------------------------------------------------
+
+// Rows of glyphs on pages; a glyph larger than a page gets a page of its own.
+Painter::Glyph Painter::place(SDL_Surface* s) {
+    int w = s->w + kGlyphGap, h = s->h + kGlyphGap;
+    Page* page = pages_.empty() ? nullptr : &pages_.back();
+    if (page && page->x + w > page->size) {
+        page->x = 0;
+        page->y += page->rowHeight;
+        page->rowHeight = 0;
+    }
+    if (!page || page->y + h > page->size) {
+        int size = std::max({kPageSize, w, h});
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+        if (!texture) return {};
+        std::vector<Uint32> clear(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
+        SDL_UpdateTexture(texture, nullptr, clear.data(), size * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        pages_.push_back({texture, size});
+        page = &pages_.back();
+    }
+    auto at = [&](int x, int y) { return SDL_FPoint{static_cast<float>(x) / static_cast<float>(page->size),
+                                                    static_cast<float>(y) / static_cast<float>(page->size)}; };
+    Glyph g{page->texture, s->w, s->h, at(page->x, page->y), at(page->x + s->w, page->y + s->h)};
+    SDL_Rect area{page->x, page->y, s->w, s->h};
+    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        SDL_UpdateTexture(page->texture, &area, argb->pixels, argb->pitch);
+        SDL_FreeSurface(argb);
+    }
+    page->x += w;
+    page->rowHeight = std::max(page->rowHeight, h);
+    return g;
 }
 
 const Painter::Glyph& Painter::glyph(char32_t c, int pixelSize) {
     auto [it, added] = glyphs_.try_emplace({c, pixelSize});
-    if (added && font_) {
+    if (added && font_)
         if (SDL_Surface* s = font_->renderGlyph(c, pixelSize)) {
-            it->second.width = s->w;
-            it->second.height = s->h;
-            it->second.texture = textureOf(renderer_, s);
+            it->second = place(s);
+            SDL_FreeSurface(s);
         }
-    }
     return it->second;
 }
 
+// ---- painting ------------------------------------------------------------------
+
+bool Painter::coversCanvas(const ImageDraw& image) {
+    if (image.rotation != 0 || image.fill < 1 || toByte(image.color.a) < 255) return false;
+    if (image.x - image.width / 2 > -kCanvasWidth / 2 || image.x + image.width / 2 < kCanvasWidth / 2 ||
+        image.y - image.height / 2 > -kCanvasHeight / 2 || image.y + image.height / 2 < kCanvasHeight / 2)
+        return false;
+    if (image.picture.empty()) return true;
+    Picture& p = picture(image.picture);
+    return p.texture && p.opaque;
+}
+
+// The topmost item that hides everything before it.
+std::size_t Painter::firstShown(const DisplayList& list) {
+    for (std::size_t i = list.items.size(); i-- > 0;)
+        if (auto* image = std::get_if<ImageDraw>(&list.items[i]); image && coversCanvas(*image)) return i;
+    return 0;
+}
+
 void Painter::paint(const DisplayList& list) {
+    ++paints_;
+    stats_ = {};
+    for (auto& [name, decoded] : loader_.takeReady()) keep(name, decoded);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Letterbox box = Letterbox::fit(w, h);
@@ -145,12 +263,20 @@ void Painter::paint(const DisplayList& list) {
                     static_cast<int>(std::lround(kCanvasWidth * box.scale)),
                     static_cast<int>(std::lround(kCanvasHeight * box.scale))};
     SDL_RenderSetClipRect(renderer_, &canvas);
-    drawItems(list.items, box);
+    for (std::size_t i = firstShown(list); i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        ++stats_.items;
+        if (auto* image = std::get_if<ImageDraw>(&item)) drawImage(*image, box);
+        else if (auto* text = std::get_if<TextDraw>(&item)) drawText(*text, box);
+        else if (auto* slider = std::get_if<SliderDraw>(&item)) drawSlider(*slider, box);
+    }
     if (list.fade > 0) fillRect(0, 0, kCanvasWidth, kCanvasHeight, {0, 0, 0, std::min(list.fade, 1.0f)}, box);
     drawItems(list.overlays, box);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    keepWithinBudget();
 }
 
+// What the device draws over the game: on top of everything, never hidden.
 void Painter::drawItems(const std::vector<DrawItem>& items, const Letterbox& box) {
     for (const DrawItem& item : items) {
         if (auto* image = std::get_if<ImageDraw>(&item)) drawImage(*image, box);
@@ -160,10 +286,10 @@ void Painter::drawItems(const std::vector<DrawItem>& items, const Letterbox& box
 }
 
 void Painter::fillRect(float x, float y, float width, float height, const Rgba& color, const Letterbox& box) {
-    drawTexture(white_, ImageDraw{{}, x, y, width, height, 0, color, 1}, box);
+    drawTexture(white_, true, ImageDraw{{}, x, y, width, height, 0, color, 1}, box);
 }
 
-void Painter::drawTexture(SDL_Texture* texture, const ImageDraw& image, const Letterbox& box) {
+void Painter::drawTexture(SDL_Texture* texture, bool opaque, const ImageDraw& image, const Letterbox& box) {
     if (!texture || image.fill <= 0 || image.color.a <= 0) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -175,33 +301,57 @@ void Painter::drawTexture(SDL_Texture* texture, const ImageDraw& image, const Le
     // The bar keeps turning about the whole picture's centre, not the drawn part's.
     SDL_FPoint centre{w / 2, h / 2};
     tint(texture, image.color);
+    SDL_SetTextureBlendMode(texture, opaque && toByte(image.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, texture, &source, &target, -image.rotation, &centre, SDL_FLIP_NONE);
+    ++stats_.calls;
+    stats_.pictureArea += canvasShare(image.x - image.width * (1 - fill) / 2, image.y, image.width * fill, image.height);
 }
 
 void Painter::drawImage(const ImageDraw& image, const Letterbox& box) {
-    if (image.picture.empty()) return drawTexture(white_, image, box);
-    SDL_Texture* texture = picture(image.picture);
-    drawTexture(texture ? texture : placeholder_, image, box);
+    if (image.picture.empty()) return drawTexture(white_, true, image, box);
+    const Picture& p = picture(image.picture);
+    if (p.texture) drawTexture(p.texture, p.opaque, image, box);
+    else drawTexture(placeholder_, false, image, box);
 }
 
+// Each letter is centred in its quad, so that texts laid out with estimated
+// widths still look evenly spaced; letters on one atlas page go in one call.
 void Painter::drawText(const TextDraw& text, const Letterbox& box) {
+    if (!text.vertices) return;
+    const TextMesh& mesh = *text.vertices;
     int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * box.scale)));
-    for (std::size_t i = 0; i + 3 < text.vertices.size(); i += 4) {
-        const TextVertex& corner = text.vertices[i];
+    SDL_Texture* page = nullptr;
+    for (std::size_t i = 0; i + 3 < mesh.size(); i += 4) {
+        const TextVertex& corner = mesh[i];
         if (corner.glyph <= U' ' || corner.a == 0) continue;  // spaces, newlines, letters faded out
         const Glyph& g = glyph(corner.glyph, pixelSize);
-        if (!g.texture) continue;
-        Point topLeft = box.toPixels(corner.x, corner.y);
-        Point bottomRight = box.toPixels(text.vertices[i + 2].x, text.vertices[i + 2].y);
-        float quadWidth = bottomRight.x - topLeft.x, quadHeight = bottomRight.y - topLeft.y;
-        // Centred in its quad: texts laid out with estimated widths still look evenly spaced.
-        SDL_FRect target{topLeft.x + (quadWidth - static_cast<float>(g.width)) / 2,
-                         topLeft.y + (quadHeight - static_cast<float>(g.height)) / 2,
-                         static_cast<float>(g.width), static_cast<float>(g.height)};
-        SDL_SetTextureColorMod(g.texture, corner.r, corner.g, corner.b);
-        SDL_SetTextureAlphaMod(g.texture, corner.a);
-        SDL_RenderCopyF(renderer_, g.texture, nullptr, &target);
+        if (!g.page) continue;
+        if (page && g.page != page) flushLetters(page);
+        page = g.page;
+        Point topLeft = box.toPixels(text.x + corner.x, text.y + corner.y);
+        Point bottomRight = box.toPixels(text.x + mesh[i + 2].x, text.y + mesh[i + 2].y);
+        // On whole pixels, so that the atlas is sampled one texel to one pixel.
+        float left = std::round(topLeft.x + (bottomRight.x - topLeft.x - static_cast<float>(g.width)) / 2);
+        float top = std::round(topLeft.y + (bottomRight.y - topLeft.y - static_cast<float>(g.height)) / 2);
+        float right = left + static_cast<float>(g.width), bottom = top + static_cast<float>(g.height);
+        SDL_Color color{corner.r, corner.g, corner.b, corner.a};
+        int first = static_cast<int>(letterVertices_.size());
+        letterVertices_.push_back({{left, top}, color, g.from});
+        letterVertices_.push_back({{right, top}, color, {g.to.x, g.from.y}});
+        letterVertices_.push_back({{right, bottom}, color, g.to});
+        letterVertices_.push_back({{left, bottom}, color, {g.from.x, g.to.y}});
+        for (int k : {0, 1, 2, 0, 2, 3}) letterIndices_.push_back(first + k);
+        ++stats_.letters;
     }
+    if (page) flushLetters(page);
+}
+
+void Painter::flushLetters(SDL_Texture* page) {
+    SDL_RenderGeometry(renderer_, page, letterVertices_.data(), static_cast<int>(letterVertices_.size()),
+                       letterIndices_.data(), static_cast<int>(letterIndices_.size()));
+    ++stats_.calls;
+    letterVertices_.clear();
+    letterIndices_.clear();
 }
 
 void Painter::drawSlider(const SliderDraw& s, const Letterbox& box) {

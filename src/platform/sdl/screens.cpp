@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/sdl/painter.h"
 
 namespace platform::sdl {
 
@@ -73,18 +72,24 @@ std::vector<std::uint8_t> encodePng(const RgbImage& image) {
     return out;
 }
 
-WindowRenderer::WindowRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, Font* font, Log& log)
-    : renderer_(renderer), painter_(std::make_unique<Painter>(renderer, assets, font, log)) {}
+WindowRenderer::WindowRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, Font* font, Log& log,
+                               std::size_t pictureBudget)
+    : renderer_(renderer), painter_(std::make_unique<Painter>(renderer, assets, font, log, pictureBudget)) {}
 
 WindowRenderer::~WindowRenderer() = default;
 
 void WindowRenderer::draw(const DisplayList& list) {
     drawn_ = false;
-    if (!stale_ && sameDisplayList(list, shown_)) return;
+    if (!stale_ && sameDisplayList(list, shown_)) {
+        painter_->settle();
+        return;
+    }
     shown_ = list;
     painter_->paint(shown_);
     drawn_ = true;
 }
+
+void WindowRenderer::preload(const std::vector<SharedString>& pictures) { painter_->preload(pictures); }
 
 void WindowRenderer::present() {
     if (!drawn_) return;
@@ -116,7 +121,8 @@ RgbImage WindowRenderer::capture() {
     return image;
 }
 
-SoftwareCanvas::SoftwareCanvas(const std::filesystem::path& assets, Font* font, Log& log, int width, int height)
+SoftwareCanvas::SoftwareCanvas(const std::filesystem::path& assets, Font* font, Log& log, int width, int height,
+                               std::size_t pictureBudget)
     : width_(width), height_(height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -124,7 +130,7 @@ SoftwareCanvas::SoftwareCanvas(const std::filesystem::path& assets, Font* font, 
         if (surface_) SDL_FreeSurface(surface_);
         throw std::runtime_error(std::string("The software renderer cannot start: ") + SDL_GetError());
     }
-    painter_ = std::make_unique<Painter>(renderer_, assets, font, log);
+    painter_ = std::make_unique<Painter>(renderer_, assets, font, log, pictureBudget);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

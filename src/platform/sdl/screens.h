@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "platform/display.h"
 #include "platform/log.h"
 #include "platform/screen.h"
+#include "platform/sdl/painter.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -14,7 +16,6 @@ struct SDL_Surface;
 namespace platform::sdl {
 
 class Font;
-class Painter;
 
 // The drawn frame of an SDL renderer as 24-bit RGB, rows from the top.
 RgbImage readPixels(SDL_Renderer* renderer);
@@ -30,10 +31,12 @@ public:
 
 // The game's drawing and screen capture in a window. A frame that shows what
 // the last one showed is neither drawn nor presented, so that a game at rest
-// costs next to nothing; a capture draws the kept frame first.
+// costs next to nothing; a capture draws the kept frame first. Pictures are
+// kept within `pictureBudget` bytes (see Painter).
 class WindowRenderer final : public Renderer, public SdlScreen {
 public:
-    WindowRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, Font* font, Log& log);
+    WindowRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, Font* font, Log& log,
+                   std::size_t pictureBudget = Painter::kDefaultPictureBudget);
     ~WindowRenderer() override;
 
     // The window was resized, exposed or restored: draw the next frame whatever it shows.
@@ -41,6 +44,7 @@ public:
 
     void draw(const DisplayList& list) override;
     void present() override;
+    void preload(const std::vector<SharedString>& pictures) override;
     int pixelWidth() const override;
     int pixelHeight() const override;
     RgbImage capture() override;
@@ -58,7 +62,8 @@ private:
 // a capture asks for it, so a long headless run does not paint every frame.
 class SoftwareCanvas final : public Renderer, public SdlScreen {
 public:
-    SoftwareCanvas(const std::filesystem::path& assets, Font* font, Log& log, int width = 1080, int height = 1920);
+    SoftwareCanvas(const std::filesystem::path& assets, Font* font, Log& log, int width = 1080, int height = 1920,
+                   std::size_t pictureBudget = Painter::kDefaultPictureBudget);
     ~SoftwareCanvas() override;
 
     void draw(const DisplayList& list) override { kept_ = list; }

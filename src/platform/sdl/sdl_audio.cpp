@@ -31,11 +31,13 @@ SdlAudio::SdlAudio(std::filesystem::path assets, Log& log) : assets_(std::move(a
         log_.info(std::string("There is no audio device (") + SDL_GetError() + "), so the game plays silently.");
         return;
     }
+    initialised_ = true;
     Mix_Init(MIX_INIT_OGG);
+    // Without a device SDL's audio stays up anyway: shutting it down waits up
+    // to a tenth of a second for its thread that watches for new devices, and
+    // that wait belongs at the end, not before the first frame.
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log_.info(std::string("There is no audio device (") + Mix_GetError() + "), so the game plays silently.");
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(kChannels);
@@ -43,14 +45,16 @@ SdlAudio::SdlAudio(std::filesystem::path assets, Log& log) : assets_(std::move(a
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [clip, chunk] : effects_)
-        if (chunk) Mix_FreeChunk(chunk);
-    for (auto& [clip, music] : music_)
-        if (music) Mix_FreeMusic(music);
-    Mix_CloseAudio();
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& [clip, chunk] : effects_)
+            if (chunk) Mix_FreeChunk(chunk);
+        for (auto& [clip, music] : music_)
+            if (music) Mix_FreeMusic(music);
+        Mix_CloseAudio();
+    }
+    if (!initialised_) return;
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -15,7 +15,8 @@ namespace platform::sdl {
 // Sound effects and music on SDL_mixer. Each effect takes a free channel of
 // many, so effects overlap and none cuts another off; music is one stream.
 // Clips are loaded once, by asset path. Without an audio device the game
-// plays silently: one information line in the log, nothing else.
+// plays silently: one information line in the log, nothing else. Closing
+// SDL's audio can take a tenth of a second; it happens when this goes.
 class SdlAudio final : public Audio {
 public:
     static constexpr int kChannels = 32;
@@ -37,6 +38,7 @@ private:
 
     std::filesystem::path assets_;
     Log& log_;
+    bool initialised_ = false;  // SDL's audio subsystem, device or not
     bool open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> effects_;  // null: could not be loaded
     std::unordered_map<std::string, _Mix_Music*> music_;

@@ -14,6 +14,7 @@ struct Box {
 
 void addBox(DisplayList& list, const Box& box, Rgba color, std::string_view picture = {});
 // One line of ASCII text centred on (x, y).
+TextDraw label(std::string_view text, float x, float y, int fontSize, Rgba color = {});
 void addLabel(DisplayList& list, std::string_view text, float x, float y, int fontSize, Rgba color = {});
 // A box with a centred label: the stand-ins' buttons.
 void addButton(DisplayList& list, const Box& box, std::string_view label, Rgba color);

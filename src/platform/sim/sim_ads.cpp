@@ -42,6 +42,14 @@ void SimInterstitial::destroy() {
 SimBanner::SimBanner(SimNetwork& network, std::string adUnitId, AdSize size, AdPosition position)
     : network_(network), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
 
+const TextDraw& SimBanner::label() {
+    if (!label_.vertices) {
+        Box b = box();
+        label_ = sim::label("Test banner (" + edge() + ")", b.x, b.y, 44, {0.1f, 0.1f, 0.1f, 1});
+    }
+    return label_;
+}
+
 void SimBanner::loadAd(const AdRequest&) {
     network_.trace("banner " + edge() + " load");
     auto outcome = network_.drawLoadOutcome();
@@ -122,7 +130,7 @@ void SimAds::draw(DisplayList& list) {
         if (auto banner = weak.lock(); banner && banner->visible()) {
             Box b = banner->box();
             addBox(list, b, kBannerColor);
-            addLabel(list, "Test banner (" + banner->edge() + ")", b.x, b.y, 44, {0.1f, 0.1f, 0.1f, 1});
+            list.items.push_back(banner->label());
         }
     if (!showing_) return;
     addBox(list, {0, 0, kCanvasWidth, kCanvasHeight}, kAdColor);

@@ -42,6 +42,8 @@ public:
     bool visible() const { return filled_ && shown_ && !destroyed_; }
     Box box() const;
     std::string edge() const { return position_ == AdPosition::Top ? "top" : "bottom"; }
+    // Made once: a banner stays where it is.
+    const TextDraw& label();
 
 private:
     SimNetwork& network_;
@@ -49,6 +51,7 @@ private:
     AdSize size_;
     AdPosition position_;
     bool filled_ = false, shown_ = true, destroyed_ = false;
+    TextDraw label_;
 };
 
 // The main ad network on the desktop: test interstitials over the whole

@@ -39,7 +39,7 @@ std::string lockView(const LockCase& c) {
 }
 std::string dial(const LockCase& c, int k) { return lockView(c) + "/Dial" + std::to_string(k + 1); }
 std::string picture(Room& room, const LockCase& c, int k) {
-    return room.game.object(dial(c, k)).getComponent<engine::Image>()->picture;
+    return room.game.object(dial(c, k)).getComponent<engine::Image>()->picture().str();
 }
 std::string face(const LockCase& c, int value) {
     char name[40];

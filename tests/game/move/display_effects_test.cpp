@@ -82,12 +82,12 @@ TEST_F(DisplayEffectsTest, NetworkIndicatorWaitsForFlag0ThenCatchesUpOnceAFrame)
 TEST_F(DisplayEffectsTest, BarFillsBy0003AFrameAndIsFullFromTheFrameItReaches095) {
     open();
     game->frames(316);
-    EXPECT_LT(image("Bar").fillAmount, 0.95f);
-    EXPECT_GT(image("Bar").fillAmount, 0.94f);
+    EXPECT_LT(image("Bar").fillAmount(), 0.95f);
+    EXPECT_GT(image("Bar").fillAmount(), 0.94f);
     game->frame();
-    EXPECT_EQ(image("Bar").fillAmount, 1.0f);
+    EXPECT_EQ(image("Bar").fillAmount(), 1.0f);
     game->frames(10);
-    EXPECT_EQ(image("Bar").fillAmount, 1.0f);
+    EXPECT_EQ(image("Bar").fillAmount(), 1.0f);
 }
 
 TEST_F(DisplayEffectsTest, BarStartedOutsideZeroToOneIsKeptWithinIt) {
@@ -95,7 +95,7 @@ TEST_F(DisplayEffectsTest, BarStartedOutsideZeroToOneIsKeptWithinIt) {
         SCOPED_TRACE(start);
         open("1", start);
         game->frame();
-        EXPECT_FLOAT_EQ(image("Bar").fillAmount, afterOneFrame);
+        EXPECT_FLOAT_EQ(image("Bar").fillAmount(), afterOneFrame);
     }
 }
 
@@ -129,7 +129,7 @@ TEST(LoadingScreenTest, TheSplashShowsTheLoadingPictureTurningIconAndFillingBarT
     game.runUntil(1);
     EXPECT_TRUE(game.object("Canvas/NowLoading").activeSelf());
     EXPECT_GT(game.object("Canvas/NowLoading/Icon").rotation(), 70.0f);
-    EXPECT_GT(game.object("Canvas/NowLoading/Bar").getComponent<engine::Image>()->fillAmount, 0.25f);
+    EXPECT_GT(game.object("Canvas/NowLoading/Bar").getComponent<engine::Image>()->fillAmount(), 0.25f);
     game.runUntil(3.6);
     EXPECT_FALSE(game.object("Canvas/NowLoading").activeSelf());
 }

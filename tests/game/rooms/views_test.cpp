@@ -6,6 +6,8 @@
 
 #include "game/move/moves_kelo.h"
 #include "game/rooms/room_fixture.h"
+#include "game/views.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -109,6 +111,53 @@ TEST(ViewsTest, TheRoomStartsOnView1WithTheCloseUpsClosedAndEachViewHasItsPictur
     room.game.tap("Canvas/PanelRooms/View002/Prev");
     room.game.tap("Canvas/PanelRooms/View001/Prev");
     EXPECT_EQ(room.view(), 210);
+}
+
+TEST(ViewsTest, GoToNamesGiveTheirStripsPositionsAndOthersNone) {
+    using game::views::Strip;
+    using game::views::goToX;
+    for (const char* name : {"STAGE001", "STAGE058", "STAGE210", "ITEM1_1", "ITEM9_2", "ITEM10_12"})
+        EXPECT_EQ(goToX(name[0] == 'S' ? Strip::Rooms : Strip::Items, name), expectedX(name)) << name;
+    for (const char* name : {"STAGE000", "STAGE211", "STAGE01", "STAGEabc", "ITEM0_1", "ITEM10_13", "ITEM11_1",
+                             "ITEM1", "ITEM1_x", "Idou01kelo"})
+        EXPECT_FALSE(goToX(Strip::Rooms, name) || goToX(Strip::Items, name)) << name;
+    EXPECT_FALSE(goToX(Strip::Rooms, "ITEM1_1"));
+    EXPECT_FALSE(goToX(Strip::Items, "STAGE001"));
+}
+
+// What the room asks the renderer to load ahead.
+class AheadRecorder final : public platform::Renderer {
+public:
+    void draw(const platform::DisplayList&) override {}
+    void present() override {}
+    void preload(const std::vector<platform::SharedString>& pictures) override {
+        asked.clear();
+        for (auto& p : pictures) asked.insert(p.str());
+    }
+    std::set<std::string> asked;
+};
+
+TEST(ViewsTest, TheViewsBesideTheOneInSightAndThoseItsButtonsGoToAreLoadedAhead) {
+    testing_support::TempDir scenes;
+    auto view = [](int n, const std::string& children = "") {
+        return R"({"name": "V)" + std::to_string(n) + R"(", "position": [)" + std::to_string(2500 * (n - 1)) +
+               R"(, 0], "size": [1080, 1920], "components": [{"type": "Image", "picture": "v)" + std::to_string(n) +
+               R"(.png"}], "children": [)" + children + "]}";
+    };
+    std::string goTo4 = R"({"name": "Go", "size": [100, 100], "components": [{"type": "Image", "picture": "go.png"},
+                            {"type": "Button", "onClick": ["Room/MovesKelo.STAGE004"]}]})";
+    scenes.write("scene.json", R"({"objects": [{"name": "Room", "components": [{"type": "MovesKelo", "PanelRooms": "Strip"}]},
+        {"name": "Strip", "children": [)" + view(1) + "," + view(2, goTo4) + "," + view(3) + "," + view(4) + "," +
+                                   view(5) + "]}]}");
+    testing_support::TestGame game(scenes.path());
+    AheadRecorder renderer;
+    game.world->services().renderer = &renderer;
+    game.world->loadScene("scene");
+    game.frame();
+    EXPECT_EQ(renderer.asked, (std::set<std::string>{"v2.png", "go.png"})) << "from the start, view 1 in sight";
+    game.world->run(game.component<game::MovesKelo>(),
+                    *engine::Registry::instance().of<game::MovesKelo>().operation("STAGE002"));
+    EXPECT_EQ(renderer.asked, (std::set<std::string>{"v1.png", "v3.png", "v4.png"}));
 }
 
 TEST(ViewsTest, AGoToWithoutItsStripStopsAndMovesNothing) {

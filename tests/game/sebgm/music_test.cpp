@@ -31,7 +31,7 @@ struct MusicRoom : Room {
 TEST(MusicTest, TheRoomStartsItsMusicAndTheSliderShowsItsVolume) {
     MusicRoom room;
     EXPECT_TRUE(room.player().isPlaying());
-    EXPECT_FLOAT_EQ(room.slider().value, 0.6f);
+    EXPECT_FLOAT_EQ(room.slider().value(), 0.6f);
 }
 
 TEST(MusicTest, MusicOffIsKeptInFlag149AcrossSaveAndContinueButNotANewGame) {
@@ -74,7 +74,7 @@ TEST(MusicTest, TheSliderSetsTheVolumeAtOnceAndARoomStartGoesBackToTheSceneVolum
     EXPECT_FLOAT_EQ(room.player().getVolume(), 0.4f);
     room.enter();
     EXPECT_FLOAT_EQ(room.player().getVolume(), 0.6f);
-    EXPECT_FLOAT_EQ(room.slider().value, 0.6f);
+    EXPECT_FLOAT_EQ(room.slider().value(), 0.6f);
 }
 
 TEST(MusicTest, TheWindowSlidesInAndOutWithATapSound) {

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "engine/ui/image.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png.h"
 #include "platform/sdl/font.h"
+#include "platform/sdl/painter.h"
 #include "platform/sdl/screens.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sim/overlay_drawing.h"
@@ -162,13 +166,14 @@ TEST_F(DrawingTest, LettersAreDrawnWithTheirVertexAlphaAndSpacesDrawNothing) {
             for (float y = -200; y < 200; y += 8) count += at(image, x, y).r > 128;
         return count;
     };
-    platform::TextDraw text{quad(U'H', -500, 255), 400};
-    for (auto& v : quad(U'H', 0, 0)) text.vertices.push_back(v);
-    RgbImage image = draw({text});
+    auto letters = std::make_shared<platform::TextMesh>(quad(U'H', -500, 255));
+    for (auto& v : quad(U'H', 0, 0)) letters->push_back(v);
+    RgbImage image = draw({platform::TextDraw{letters, 0, 0, 400}});
     EXPECT_GT(lit(image, -500), 20);
     EXPECT_EQ(lit(image, 0), 0);
 
-    RgbImage blank = draw({platform::TextDraw{quad(U' ', -500, 255), 400}});
+    auto space = std::make_shared<platform::TextMesh>(quad(U' ', -500, 255));
+    RgbImage blank = draw({platform::TextDraw{space, 0, 0, 400}});
     EXPECT_EQ(lit(blank, -500), 0);
 }
 
@@ -201,6 +206,123 @@ TEST_F(DrawingTest, ACaptureHoldsTheGamesFrameWithoutWhatTheDeviceDrawsOverIt) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+// A painter of its own on a small software target, to see what it sends.
+class PainterTest : public ::testing::Test {
+protected:
+    PainterTest() {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGB888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    }
+    ~PainterTest() override {
+        painter_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    platform::sdl::Painter& painter(std::size_t budget = platform::sdl::Painter::kDefaultPictureBudget,
+                                    platform::sdl::Font* font = nullptr) {
+        if (!painter_) painter_ = std::make_unique<platform::sdl::Painter>(renderer_, assets.path(), font, log, budget);
+        return *painter_;
+    }
+    // A square picture of `side` pixels, opaque but for one pixel if `hole`.
+    void picture(const std::string& name, int side, bool hole = false) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+        if (hole) static_cast<Uint32*>(s->pixels)[0] = SDL_MapRGBA(s->format, 0, 0, 0, 0);
+        IMG_SavePNG(s, (assets.path() / name).c_str());
+        SDL_FreeSurface(s);
+    }
+    const platform::sdl::PaintStats& paint(std::vector<platform::DrawItem> items) {
+        painter().paint(platform::DisplayList{std::move(items), 0});
+        return painter().lastPaint();
+    }
+    static ImageDraw at(const char* picture, float size = 200, platform::Rgba color = {}) {
+        return ImageDraw{picture, 0, 0, size, size, 0, color, 1};
+    }
+
+    platform::sdl::SdlLibraries libraries{0};
+    testing_support::TempDir assets;
+    platform::CapturedLog log;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<platform::sdl::Painter> painter_;
+};
+
+TEST_F(PainterTest, NothingUnderAnOpaquePictureCoveringTheCanvasIsDrawn) {
+    picture("solid.png", 8);
+    picture("holed.png", 8, true);
+    struct Case {
+        const char* what;
+        ImageDraw cover;
+        int drawn;  // of the three items
+    };
+    const Case cases[] = {
+        {"an opaque picture over all of it", at("solid.png", 2000), 2},
+        {"a plain opaque rectangle", at("", 2000), 2},
+        {"an opaque picture too small", at("solid.png", 1000), 3},
+        {"a picture with a transparent pixel", at("holed.png", 2000), 3},
+        {"an opaque picture drawn translucent", at("solid.png", 2000, {1, 1, 1, 0.5f}), 3},
+        {"a picture that cannot be loaded", at("missing.png", 2000), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(paint({at("solid.png"), c.cover, at("", 100)}).items, c.drawn);
+    }
+}
+
+TEST_F(PainterTest, EachTextIsOneCallWhateverItsLetters) {
+    auto file = platform::sdl::findGameFont();
+    if (!file) GTEST_SKIP() << "no font installed";
+    platform::sdl::Font font(*file);
+    painter(platform::sdl::Painter::kDefaultPictureBudget, &font);
+    auto mesh = std::make_shared<platform::TextMesh>();
+    float x = -400;
+    for (char32_t c : std::u32string(U"Hello world")) {
+        for (auto [vx, vy] : {std::pair{x, 50.0f}, {x + 60, 50.0f}, {x + 60, -50.0f}, {x, -50.0f}})
+            mesh->push_back({vx, vy, 255, 255, 255, 255, c});
+        x += 60;
+    }
+    const auto& stats = paint({platform::TextDraw{mesh, 0, 0, 80}, platform::TextDraw{mesh, 0, 300, 80}});
+    EXPECT_EQ(stats.letters, 20);  // the space draws nothing
+    EXPECT_EQ(stats.calls, 2);
+}
+
+// Pictures of 4, 8 and 2 pixels a side hold 64, 256 and 16 bytes.
+TEST_F(PainterTest, PicturesBeyondTheBudgetGoLeastRecentlyDrawnFirstButNeverWhileShown) {
+    picture("a.png", 4);
+    picture("b.png", 8);
+    picture("c.png", 2);
+    painter(300);
+    paint({at("a.png")});
+    EXPECT_EQ(painter().pictureBytes(), 64u);
+    paint({at("b.png")});
+    EXPECT_EQ(painter().pictureBytes(), 256u) << "a went to make room";
+    paint({at("c.png")});
+    EXPECT_EQ(painter().pictureBytes(), 272u);
+    paint({at("a.png")});
+    EXPECT_EQ(painter().pictureBytes(), 80u) << "b, drawn longest ago, went";
+    paint({at("a.png"), at("b.png"), at("c.png")});
+    EXPECT_EQ(painter().pictureBytes(), 336u) << "all three show";
+}
+
+TEST_F(PainterTest, PicturesAskedForAheadAreLoadedWithoutADrawAndKeptBeyondTheBudget) {
+    picture("a.png", 4);
+    picture("b.png", 8);
+    painter(100).preload({"b.png", "missing.png"});
+    for (int i = 0; i < 200 && painter().pictureBytes() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        painter().settle();
+    }
+    EXPECT_EQ(painter().pictureBytes(), 256u);
+    paint({at("a.png"), at("missing.png")});
+    EXPECT_EQ(painter().pictureBytes(), 320u);
+    painter().preload({});
+    paint({at("a.png")});
+    EXPECT_EQ(painter().pictureBytes(), 64u);
+    std::size_t reports = 0;
+    for (auto& line : log.lines()) reports += line.text.find("missing.png") != std::string::npos;
+    EXPECT_EQ(reports, 1u);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "platform/sdl/picture_loader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace platform::sdl {
+
+namespace {
+
+// A browser build without threads decodes every picture when it is first drawn.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
+// Opaque pictures let the painter skip whatever lies under them.
+bool everyPixelOpaque(SDL_Surface* s) {
+    if (SDL_HasColorKey(s)) return false;
+    const SDL_PixelFormat* f = s->format;
+    if (f->palette) {
+        const SDL_Palette* p = f->palette;
+        return std::all_of(p->colors, p->colors + p->ncolors, [](const SDL_Color& c) { return c.a == 255; });
+    }
+    if (f->Amask == 0) return true;
+    if (f->BytesPerPixel != 4) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DecodedPicture decodePicture(const std::filesystem::path& file) {
+    DecodedPicture out;
+    out.surface = IMG_Load(file.c_str());
+    if (out.surface) out.opaque = everyPixelOpaque(out.surface);
+    else out.error = IMG_GetError();
+    return out;
+}
+
+PictureLoader::~PictureLoader() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    for (auto& [name, picture] : ready_)
+        if (picture.surface) SDL_FreeSurface(picture.surface);
+}
+
+void PictureLoader::ahead(std::vector<std::pair<std::string, std::filesystem::path>> pictures) {
+    if (!kThreads) return;
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(pictures, [&](const auto& p) { return p.first == decoding_ || ready_.count(p.first); });
+        waiting_.assign(pictures.begin(), pictures.end());
+        if (!thread_.joinable() && !waiting_.empty()) thread_ = std::thread([this] { work(); });
+    }
+    changed_.notify_all();
+}
+
+DecodedPicture PictureLoader::take(const std::string& name, const std::filesystem::path& file) {
+    {
+        std::unique_lock lock(mutex_);
+        std::erase_if(waiting_, [&](const auto& p) { return p.first == name; });
+        changed_.wait(lock, [&] { return decoding_ != name; });
+        if (auto it = ready_.find(name); it != ready_.end()) {
+            DecodedPicture picture = it->second;
+            ready_.erase(it);
+            return picture;
+        }
+    }
+    return decodePicture(file);
+}
+
+std::vector<std::pair<std::string, DecodedPicture>> PictureLoader::takeReady() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<std::string, DecodedPicture>> out(ready_.begin(), ready_.end());
+    ready_.clear();
+    return out;
+}
+
+void PictureLoader::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+        if (stopping_) break;
+        auto [name, file] = std::move(waiting_.front());
+        waiting_.pop_front();
+        decoding_ = name;
+        lock.unlock();
+        DecodedPicture picture = decodePicture(file);
+        lock.lock();
+        decoding_.clear();
+        if (auto [it, added] = ready_.try_emplace(name, picture); !added && picture.surface)
+            SDL_FreeSurface(picture.surface);
+        changed_.notify_all();
+    }
+    SDL_TLSCleanup();  // what SDL kept for this thread (its error text); SDL's own threads do this themselves
+}
+
+}  // namespace platform::sdl
