@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ref.h"
 #include "platform/platform.h"
@@ -49,6 +52,12 @@ public:
     // What the component shows of its object, added to the frame's display list
     // while it is enabled and its object is active; nothing by default.
     virtual void draw(DrawContext&) {}
+
+    // What a snapshot of the world keeps of the component beyond its object's
+    // place and activity (the flag store's flags, a lock's dials), as whole
+    // numbers of a fixed count; restoreState gets back what saveState wrote.
+    virtual void saveState(std::vector<std::int32_t>&) const {}
+    virtual void restoreState(std::span<const std::int32_t>) {}
 
 protected:
     virtual void awake() {}
