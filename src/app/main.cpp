@@ -5,6 +5,7 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "app/solve_command.h"
 #include "app/window_runner.h"
 
 namespace {
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
             case app::Mode::Help: std::cout << app::helpText(); return 0;
             case app::Mode::Version: std::cout << "kelo " << KELO_VERSION << "\n"; return 0;
             case app::Mode::Check: return check(options);
+            case app::Mode::Solve: return app::runSolve(options, std::cout);
             case app::Mode::Headless: return app::runHeadless(options, std::cout);
             case app::Mode::Play: return app::runWindow(options);
         }

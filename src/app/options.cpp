@@ -17,6 +17,25 @@ double parseSeconds(const std::string& text) {
     return value;
 }
 
+// The options of kelo solve, after --scenes.
+template <class Value>
+void parseSolveOption(Options& o, const std::string& a, Value&& value) {
+    if (a == "--scene") o.startScene = value(a);
+    else if (a == "--walkthrough-dir") o.walkthroughDir = value(a);
+    else if (a == "--json") o.json = true;
+    else if (a == "--max-states") {
+        std::string text = value(a);
+        std::size_t n = 0;
+        auto end = text.data() + text.size();
+        auto r = std::from_chars(text.data(), end, n);
+        if (text.empty() || r.ec != std::errc() || r.ptr != end || n == 0)
+            throw UsageError("--max-states needs a whole number above 0, not \"" + text + "\".");
+        o.maxStates = n;
+    } else {
+        throw UsageError("kelo solve takes --scenes DIR, --scene NAME, --walkthrough-dir DIR, --max-states N and --json, not \"" + a + "\".");
+    }
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -24,6 +43,10 @@ Options parseOptions(const std::vector<std::string>& args) {
     std::size_t i = 0;
     if (!args.empty() && args[0] == "check") {
         o.mode = Mode::Check;
+        i = 1;
+    } else if (!args.empty() && args[0] == "solve") {
+        o.mode = Mode::Solve;
+        o.startScene = "keloroom1";
         i = 1;
     }
     auto value = [&](const std::string& flag) -> std::string {
@@ -36,6 +59,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--version") o.mode = Mode::Version;
         else if (a == "--scenes") o.scenesDir = value(a);
         else if (o.mode == Mode::Check) throw UsageError("kelo check takes only --scenes DIR, not \"" + a + "\".");
+        else if (o.mode == Mode::Solve) parseSolveOption(o, a, value);
         else if (a == "--headless") o.mode = Mode::Headless;
         else if (a == "--seconds") {
             o.seconds = parseSeconds(value(a));
@@ -86,9 +110,17 @@ std::string helpText() {
                              fail none|network|internal|invalid|no-fill; seed of the fill draw)
   --consent REGION           required (a consent form on first run) or not-required (default)
   kelo check [--scenes DIR]  load and validate every scene, report problems
+  kelo solve [--scenes DIR] [--scene NAME] [--walkthrough-dir DIR] [--max-states N] [--json]
+                             play the room (keloroom1) from a new game through every
+                             state a player can reach: the endings and the shortest
+                             way to each, softlocks, what is never reached; exits 1
+                             unless both endings are reachable and no state is a softlock.
+                             --walkthrough-dir writes the way to each ending as a script
+                             of taps; --max-states stops the search (default 1000000)
   kelo --help, kelo --version
 In the window, --seconds and --script count real time; Esc is the back key,
-F11 toggles full screen and F9 sends the game to the background and back.
+F11 toggles full screen and F9 sends the game to the background and back;
+F1 shows the view, close-up, selected item and set flags, F2 outlines what can be tapped.
 )";
 }
 

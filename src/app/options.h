@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class Mode { Play, Headless, Check, Help, Version };
+enum class Mode { Play, Headless, Check, Solve, Help, Version };
 
 struct Options {
     Mode mode = Mode::Play;
@@ -28,6 +28,10 @@ struct Options {
     // The simulated ad networks and consent form that stand in for the phone's.
     platform::sim::AdNetworkSettings ads;
     platform::sim::ConsentRegion consent = platform::sim::ConsentRegion::NotRequired;
+    // kelo solve: the room scene is startScene (keloroom1 unless --scene says otherwise).
+    std::filesystem::path walkthroughDir;  // empty: no walk-throughs written
+    std::size_t maxStates = 1'000'000;
+    bool json = false;
 };
 
 // A command line that cannot be run; the message is one sentence for stderr.
