@@ -93,18 +93,18 @@ public:
         step();
         settle();
     }
-    // The same for a button known to be what a tap at its centre reaches,
-    // without looking for it again.
-    void tap(engine::Button& button) {
+    // The tap's own frame for a button known to be what a tap at its centre
+    // reaches, without looking for it again; settle() follows if need be.
+    void press(engine::Button& button) {
         world_->tap(button);
         step();
-        settle();
     }
+
+    bool waiting() { return !engine::atRest(*world_) || !sim_.network.idle(); }
 
     std::function<void()> onFrame;
 
 private:
-    bool waiting() { return !engine::atRest(*world_) || !sim_.network.idle(); }
 
     platform::HeadlessPlatform platform_;
     platform::sim::DesktopServices sim_;
@@ -394,8 +394,12 @@ void Explorer::expand(std::uint32_t id) {
     for (const Action& action : actionsOn(*parts_, targets)) {
         restore();
         for (std::int32_t b : action.buttons) {
-            session_->tap(*states_->object(static_cast<std::size_t>(b))->getComponent<engine::Button>());
+            std::uint64_t effects = trace_.effects;
+            std::vector<std::int32_t> flagsBefore = liveFlags();
+            session_->press(*states_->object(static_cast<std::size_t>(b))->getComponent<engine::Button>());
             if (session_->leaving()) break;
+            // A tap that showed, moved, set and started nothing leaves nothing to follow.
+            if (trace_.effects != effects || liveFlags() != flagsBefore || session_->waiting()) session_->settle();
         }
         auto taps = static_cast<std::uint32_t>(action.points.size());
         if (auto scene = session_->leaving()) {
