@@ -1,5 +1,6 @@
 #include "app/solve_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -43,10 +44,8 @@ std::string ranges(const std::vector<int>& numbers) {
 
 std::vector<int> viewsNotReached(const SolveReport& report) {
     std::vector<int> out;
-    for (int v = 1, k = 0; v <= report.viewCount; ++v) {
-        if (k < static_cast<int>(report.viewsReached.size()) && report.viewsReached[static_cast<std::size_t>(k)] == v) ++k;
-        else out.push_back(v);
-    }
+    for (int v = 1; v <= report.viewCount; ++v)
+        if (!std::binary_search(report.viewsReached.begin(), report.viewsReached.end(), v)) out.push_back(v);
     return out;
 }
 
@@ -69,7 +68,8 @@ std::string taps(std::size_t n) { return std::to_string(n) + (n == 1 ? " tap" : 
 nlohmann::json routeJson(const Route& route) {
     nlohmann::json taps = nlohmann::json::array();
     for (const RouteTap& t : route.taps)
-        taps.push_back({{"time", std::stod(timeOf(t.frame))}, {"x", t.point.x}, {"y", t.point.y}, {"button", t.button}});
+        taps.push_back(
+            {{"time", std::stod(timeOf(t.frame))}, {"x", t.point.x}, {"y", t.point.y}, {"button", t.button}});
     return taps;
 }
 
@@ -108,7 +108,8 @@ std::string walkthroughScript(const SolveReport& report, const SolveReport::Endi
 void printText(const SolveReport& report, std::ostream& out) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", report.seconds);
-    out << "kelo solve " << report.room << ": " << report.states << " states explored in " << seconds << " s"
+    out << "kelo solve " << report.room << ": " << report.states << " states explored (" << report.flagCombinations
+        << " combinations of flags) in " << seconds << " s"
         << (report.complete ? "" : ", stopped at the limit before the search was over") << ".\n";
     out << "Endings:\n";
     for (const auto& e : report.endings)
@@ -126,7 +127,8 @@ void printText(const SolveReport& report, std::ostream& out) {
             if (!w.operations.empty()) out << " (" << joined(w.operations, ", ") << ")";
             out << ": " << w.states << " states, the first after " << taps(w.route.taps.size()) << "\n";
             if (i == 0)
-                for (const RouteTap& t : w.route.taps) out << "      tap " << pointText(t.point) << "  " << t.button << "\n";
+                for (const RouteTap& t : w.route.taps)
+                    out << "      tap " << pointText(t.point) << "  " << t.button << "\n";
         }
         if (report.waysIn.size() > kListed) out << "  and " << report.waysIn.size() - kListed << " more ways in.\n";
     }
@@ -178,13 +180,16 @@ void printJson(const SolveReport& report, std::ostream& out) {
         {"finishable", report.finishable()},
         {"complete", report.complete},
         {"states", report.states},
+        {"flag_combinations", report.flagCombinations},
         {"seconds", report.seconds},
         {"endings", endings},
         {"softlocks", {{"states", report.softlockedStates}, {"ways_in", ways}}},
         {"coverage",
          {{"views", {{"of", report.viewCount}, {"reached", report.viewsReached}, {"not_reached", views}}},
           {"close_ups",
-           {{"of", report.closeUpCount}, {"reached", report.closeUpsReached}, {"not_reached", report.closeUpsNotReached}}},
+           {{"of", report.closeUpCount},
+            {"reached", report.closeUpsReached},
+            {"not_reached", report.closeUpsNotReached}}},
           {"handlers", {{"ran", report.handlersRun}, {"never_ran", report.handlersNeverRun}}},
           {"buttons_never_tappable", report.buttonsNeverTappable},
           {"flags_never_set", report.flagsNeverSet}}},

@@ -8,9 +8,9 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "app/options.h"
-#include "engine/format.h"
 #include "engine/registry.h"
 #include "engine/scene_fader.h"
 #include "engine/scene_file.h"
@@ -59,8 +59,8 @@ class Session {
 public:
     Session(const engine::SceneLibrary& scenes, const std::string& room, platform::Trace& trace)
         : platform_(&trace),
-          sim_({{}, platform::sim::ConsentRegion::NotRequired, std::filesystem::temp_directory_path()},
-               &platform_.mainThread, &trace) {
+          // The room asks for no consent, so no answer file is kept.
+          sim_({{}, platform::sim::ConsentRegion::NotRequired, {}}, &platform_.mainThread, &trace) {
         platform::Services services = platform_.services();
         sim_.install(services);
         world_ = std::make_unique<engine::World>(services, &scenes);
@@ -105,26 +105,21 @@ public:
     std::function<void()> onFrame;
 
 private:
-
     platform::HeadlessPlatform platform_;
     platform::sim::DesktopServices sim_;
     std::unique_ptr<engine::World> world_;
 };
 
 // What the solver needs of a room scene, found in the live scene: the two
-// strips, the flag store, the buttons by their object's number and the locks.
+// strips, the flag store, the number of each button's object, the locks and
+// the numbers of their dials' objects.
 struct RoomParts {
-    struct Dial {
-        game::DialPuzzle* lock;
-        std::size_t k;
-    };
     engine::GameObject* roomStrip = nullptr;
     engine::GameObject* itemStrip = nullptr;
     game::keloFlagManager* flags = nullptr;
     std::unordered_map<const engine::Button*, std::int32_t> buttonObject;
-    std::vector<std::int32_t> buttons;  // numbers of the objects with a button
     std::vector<game::DialPuzzle*> locks;
-    std::unordered_map<std::int32_t, Dial> dials;
+    std::unordered_set<std::int32_t> dials;
 
     RoomParts(engine::World& world, const engine::WorldStates& states, const std::string& room) {
         auto* controller = world.findComponent<game::MovesKelo>();
@@ -134,19 +129,16 @@ struct RoomParts {
         itemStrip = controller->PanelItems.get();
         flags = world.findComponent<game::keloFlagManager>();
         if (!flags) throw UsageError("The scene \"" + room + "\" has no flag store to solve with.");
-        for (std::size_t i = 0; i < states.objectCount(); ++i) {
-            engine::GameObject* o = states.object(i);
-            auto number = static_cast<std::int32_t>(i);
-            if (o->getComponent<engine::Button>()) buttons.push_back(number);
-            for (auto& c : o->components()) {
-                if (auto* b = dynamic_cast<engine::Button*>(c.get())) buttonObject.emplace(b, number);
+        for (std::size_t i = 0; i < states.objectCount(); ++i)
+            for (auto& c : states.object(i)->components()) {
+                if (auto* b = dynamic_cast<engine::Button*>(c.get()))
+                    buttonObject.emplace(b, static_cast<std::int32_t>(i));
                 if (auto* lock = dynamic_cast<game::DialPuzzle*>(c.get())) locks.push_back(lock);
             }
-        }
         for (game::DialPuzzle* lock : locks)
             for (std::size_t k = 0; k < lock->dialCount(); ++k)
                 if (engine::GameObject* b = lock->dialButton(k))
-                    dials.emplace(static_cast<std::int32_t>(states.indexOf(*b)), Dial{lock, k});
+                    dials.insert(static_cast<std::int32_t>(states.indexOf(*b)));
     }
 
     game::DialPuzzle* lockAnsweredBy(const engine::Button& button) const {
@@ -314,9 +306,11 @@ private:
     std::vector<Best> best_ = std::vector<Best>(game::MovesKelo::kEndings.size());
 
     std::vector<bool> tappable_, flagSeen_, viewSeen_, closeUpSeen_;
-    std::vector<std::string> buttonPaths_;
+    std::vector<std::string> buttonPaths_;               // of every object, by number
     std::vector<std::vector<std::string>> buttonCalls_;  // Type.Operation of each button's bindings
+    std::vector<std::size_t> buttons_;                   // the numbers of the objects with a button
     std::set<std::string> unfollowed_;
+    std::set<std::vector<std::int32_t>> flagCombinations_;
 };
 
 // A new session of the room; after the first, the tracker follows it into
@@ -328,7 +322,8 @@ void Explorer::open() {
     if (!states_) {
         states_ = std::make_unique<engine::WorldStates>(session_->world());
     } else if (!states_->rebind(session_->world())) {
-        throw UsageError("The scene \"" + settings_.room + "\" is not built the same way twice, so it cannot be solved.");
+        throw UsageError("The scene \"" + settings_.room +
+                         "\" is not built the same way twice, so it cannot be solved.");
     }
     parts_ = std::make_unique<RoomParts>(session_->world(), *states_, settings_.room);
     session_->onFrame = [this] { noteScreen(); };
@@ -368,7 +363,8 @@ std::vector<std::int32_t> Explorer::liveFlags() const {
 }
 
 void Explorer::noteScreen() {
-    if (int view = game::views::viewAt(parts_->roomStrip->localPosition().x)) viewSeen_[static_cast<std::size_t>(view - 1)] = true;
+    if (int view = game::views::viewAt(parts_->roomStrip->localPosition().x))
+        viewSeen_[static_cast<std::size_t>(view - 1)] = true;
     if (int k = game::views::itemViewAt(parts_->itemStrip->localPosition().x); k >= 0)
         closeUpSeen_[static_cast<std::size_t>(k)] = true;
 }
@@ -385,12 +381,14 @@ void Explorer::expand(std::uint32_t id) {
     nodes_[id].expanded = true;
     noteScreen();
     std::vector<std::int32_t> flags = liveFlags();
+    flagCombinations_.insert(flags);
     for (std::size_t i = 0; i < parts_->flags->flags.size(); ++i)
         if (parts_->flags->flags[i]) flagSeen_[i] = true;
     engine::Vec3 roomAt = parts_->roomStrip->localPosition(), itemsAt = parts_->itemStrip->localPosition();
 
     std::vector<engine::TapTarget> targets = engine::tapTargets(session_->world());
-    for (const engine::TapTarget& t : targets) tappable_[static_cast<std::size_t>(parts_->buttonObject.at(t.button))] = true;
+    for (const engine::TapTarget& t : targets)
+        tappable_[static_cast<std::size_t>(parts_->buttonObject.at(t.button))] = true;
     for (const Action& action : actionsOn(*parts_, targets)) {
         restore();
         for (std::int32_t b : action.buttons) {
@@ -437,10 +435,12 @@ SolveReport Explorer::run() {
     for (std::size_t i = 0; i < objects; ++i) {
         engine::GameObject* o = states_->object(i);
         buttonPaths_.push_back(o->path());
-        if (auto* button = o->getComponent<engine::Button>())
-            for (const engine::Binding& b : button->onClick)
-                if (engine::Component* c = b.target.get())
-                    buttonCalls_[i].push_back(c->type().name + "." + engine::describeCall(*b.operation, b.arg));
+        auto* button = o->getComponent<engine::Button>();
+        if (!button) continue;
+        buttons_.push_back(i);
+        for (const engine::Binding& b : button->onClick)
+            if (engine::Component* c = b.target.get())
+                buttonCalls_[i].push_back(c->type().name + "." + engine::describeCall(*b.operation, b.arg));
     }
 
     SolveReport report;
@@ -461,6 +461,8 @@ SolveReport Explorer::run() {
         std::vector<std::uint32_t>().swap(buckets_[d]);
     }
     report.states = nodes_.size();
+    report.flagCombinations = flagCombinations_.size();
+    parts_.reset();
     session_.reset();
     reportEndings(report);
     reportSoftlocks(report);
@@ -573,7 +575,8 @@ void Explorer::reportSoftlocks(SolveReport& report) {
         if (p != kNone && !alive[p]) {
             w = wayOf.at(p);
         } else {
-            auto it = std::find_if(ways.begin(), ways.end(), [&](const Way& way) { return way.move == nodes_[v].move; });
+            auto it = std::find_if(ways.begin(), ways.end(),
+                                   [&](const Way& way) { return way.move == nodes_[v].move; });
             w = static_cast<std::size_t>(it - ways.begin());
             if (it == ways.end()) ways.push_back({nodes_[v].move, v, 0});
         }
@@ -602,8 +605,8 @@ void Explorer::reportCoverage(SolveReport& report) {
             .push_back(game::views::itemViewName(k));
     for (const std::string& handler : handlerCatalogue())
         (watch_.ran.count(handler) ? report.handlersRun : report.handlersNeverRun).push_back(handler);
-    for (std::int32_t b : parts_->buttons)
-        if (!tappable_[static_cast<std::size_t>(b)]) report.buttonsNeverTappable.push_back(buttonPaths_[static_cast<std::size_t>(b)]);
+    for (std::size_t b : buttons_)
+        if (!tappable_[b]) report.buttonsNeverTappable.push_back(buttonPaths_[b]);
     for (const game::flag::FlagRange& range : game::flag::kUsedFlags)
         for (int f = range.first; f <= range.last; ++f)
             if (!flagSeen_[static_cast<std::size_t>(f)]) report.flagsNeverSet.push_back(f);

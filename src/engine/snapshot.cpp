@@ -206,7 +206,8 @@ Vec3 WorldStates::positionIn(std::span<const std::int32_t> state, std::size_t in
 
 bool WorldStates::activeIn(std::span<const std::int32_t> state, std::size_t index) const {
     auto flipped = decode(state).inactive;
-    return objects_[index].active != std::binary_search(flipped.begin(), flipped.end(), static_cast<std::int32_t>(index));
+    auto number = static_cast<std::int32_t>(index);
+    return objects_[index].active != std::binary_search(flipped.begin(), flipped.end(), number);
 }
 
 StateWords WorldStates::keptIn(std::span<const std::int32_t> state, const Component& component) const {

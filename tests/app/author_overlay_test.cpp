@@ -11,7 +11,8 @@ using testing_support::Room;
 TEST(AuthorOverlayTest, F1TellsTheViewTheCloseUpTheSelectionAndTheFlags) {
     Room room;
     app::AuthorOverlay overlay(*room.game.world);
-    EXPECT_EQ(overlay.infoLines(), (std::vector<std::string>{"view 1", "no close-up", "nothing selected", "no flag set"}));
+    EXPECT_EQ(overlay.infoLines(),
+              (std::vector<std::string>{"view 1", "no close-up", "nothing selected", "no flag set"}));
 
     room.set({3, 13, 82});
     room.game.object("Canvas/PanelRooms").setLocalPosition({-2500 * 4, 0, 0});

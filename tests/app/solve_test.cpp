@@ -1,10 +1,7 @@
 // kelo solve on small rooms whose faults are planted, and on the shipped room.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -13,11 +10,13 @@
 #include "app/solve_command.h"
 #include "app/solver.h"
 #include "engine/scene_file.h"
+#include "support/kelo_program.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using nlohmann::json;
+using testing_support::runKelo;
 
 constexpr const char* kRoom = "Canvas/Room/MovesKelo";
 constexpr const char* kSlots = "Canvas/Inventory/ItemWakuKelo";
@@ -74,7 +73,8 @@ struct Fixture {
         json dial2 = hotspot("Dial2", 150, 200, lock + "/Kelobox4Answer.PushBotton2");
         json pictures = json::array();
         for (int v = 0; v < 12; ++v) pictures.push_back("dial" + std::to_string(v) + ".png");
-        json lockView = view(48, {dial1, dial2, hotspot("Answer", 0, -200, lock + "/Kelobox4Answer.AnswerButton"), back()});
+        json answer = hotspot("Answer", 0, -200, lock + "/Kelobox4Answer.AnswerButton");
+        json lockView = view(48, {dial1, dial2, answer, back()});
         lockView["components"].push_back({{"type", "Kelobox4Answer"},
                                           {"PanelRooms", "Canvas/PanelRooms"},
                                           {"boxButton", {lock + "/Dial1", lock + "/Dial2"}},
@@ -90,7 +90,8 @@ struct Fixture {
                          closeUp("Item9_4", 28, json::array())};
 
         json frames = json::array(), slots = json::array();
-        json controller = {{"type", "MovesKelo"}, {"PanelRooms", "Canvas/PanelRooms"}, {"PanelItems", "Canvas/PanelItems"}};
+        json controller = {
+            {"type", "MovesKelo"}, {"PanelRooms", "Canvas/PanelRooms"}, {"PanelItems", "Canvas/PanelItems"}};
         json inventory = {{"type", "ItemWakuKelo"}, {"PanelItems", "Canvas/PanelItems"}};
         for (int n = 1; n <= 10; ++n) {
             std::string frame = "Waku" + std::to_string(n);
@@ -110,7 +111,8 @@ struct Fixture {
         for (int n = 0; n < 29; ++n) clips.push_back("se.wav");
         json scene = {{"objects",
                        {{{"name", "keloFlagManager"}, {"components", {{{"type", "keloFlagManager"}}}}},
-                        {{"name", "keloAudioManager"}, {"components", {{{"type", "keloAudioManager"}, {"clip", clips}}}}},
+                        {{"name", "keloAudioManager"},
+                         {"components", {{{"type", "keloAudioManager"}, {"clip", clips}}}}},
                         {{"name", "SceneFader"}, {"components", {{{"type", "SceneFader"}}}}},
                         {{"name", "Canvas"},
                          {"size", {1080, 1920}},
@@ -133,28 +135,14 @@ struct Fixture {
     }
 };
 
-struct Outcome {
-    int status;
-    std::string out;
-};
-
-Outcome kelo(const std::string& args) {
-    FILE* pipe = ::popen((std::string(KELO_BINARY) + " " + args + " 2>&1").c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
 // Plays the ending's walk-through in the headless runner, as its header says.
 std::string replay(const std::filesystem::path& scenes, const app::SolveReport& report,
                    const app::SolveReport::Ending& ending, const testing_support::TempDir& dir) {
     auto script = dir.write("walk-" + ending.scene + ".txt", app::walkthroughScript(report, ending));
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", app::walkthroughSeconds(ending));
-    return kelo("--headless --trace --scenes " + scenes.string() + " --scene " + report.room + " --seconds " + seconds +
-                " --data-dir " + dir.path().string() + " --script " + script.string())
+    return runKelo("--headless --trace --scenes " + scenes.string() + " --scene " + report.room + " --seconds " +
+                   seconds + " --data-dir " + dir.path().string() + " --script " + script.string())
         .out;
 }
 
@@ -218,7 +206,8 @@ TEST(SolveTest, AFinishableRoomsWalkthroughsReplayToEachEnding) {
 TEST(SolveCommandTest, ReportsAndExitsOneOnARoomThatCannotBeFinished) {
     testing_support::TempDir dir;
     Fixture{}.writeTo(dir);
-    Outcome text = kelo("solve --scenes " + dir.path().string() + " --walkthrough-dir " + (dir.path() / "walk").string());
+    auto text = runKelo("solve --scenes " + dir.path().string() + " --walkthrough-dir " +
+                        (dir.path() / "walk").string());
     EXPECT_EQ(text.status, 1) << text.out;
     EXPECT_NE(text.out.find("keloending2: not reachable"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("tapping Canvas/PanelRooms/View001/Place8 (MovesKelo.Item8use2kelo)"), std::string::npos)
@@ -226,7 +215,7 @@ TEST(SolveCommandTest, ReportsAndExitsOneOnARoomThatCannotBeFinished) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "walk" / "keloending1.txt"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "walk" / "keloending2.txt"));
 
-    Outcome machine = kelo("solve --json --scenes " + dir.path().string());
+    auto machine = runKelo("solve --json --scenes " + dir.path().string());
     EXPECT_EQ(machine.status, 1);
     json doc = json::parse(machine.out);
     EXPECT_FALSE(doc["finishable"].get<bool>());
@@ -246,7 +235,7 @@ TEST(SolveCommandTest, UnusableArgumentsEndInOneSentence) {
         {"solve --scenes /nonexistent/kelo", "There are no scene files"},
     };
     for (const Case& c : cases) {
-        Outcome run = kelo(c.args);
+        auto run = runKelo(c.args);
         EXPECT_EQ(run.status, 2) << c.args << ": " << run.out;
         EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << ": " << run.out;
         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
