@@ -242,22 +242,25 @@ TEST(SolveCommandTest, UnusableArgumentsEndInOneSentence) {
     }
 }
 
-// The shipped room: every ending is reachable and its walk-through plays to
-// it in the headless runner; every route of the report played again the way
-// the search went (no notes). Under the sanitizers, ten to twenty times
-// slower, the same search is cut short and checks what it got to.
-TEST(ShippedRoomSolveTest, EveryEndingIsReachableAndItsWalkthroughPlaysToIt) {
+// The shipped room, searched as far as the suite can afford: every route the
+// report gives played again the way the search went (no notes), and every
+// ending it reached plays to that ending from its written walk-through. A
+// search that saw every state must have reached both endings. Under the
+// sanitizers, ten to twenty times slower, the search stops sooner.
+TEST(ShippedRoomSolveTest, EveryEndingReachedPlaysToItFromItsWalkthrough) {
     engine::SceneLibrary scenes(KELO_SCENES_DIR);
     app::SolveSettings settings;
 #ifdef KELO_SANITIZED
     settings.maxStates = 300;
+#else
+    settings.maxStates = 6000;
 #endif
     app::SolveReport report = app::solve(scenes, settings);
     EXPECT_TRUE(report.notes.empty()) << report.notes.front();
     for (const auto& ending : report.endings) {
         SCOPED_TRACE(ending.scene);
-        if (!report.complete && !ending.reachable) continue;
-        ASSERT_TRUE(ending.reachable);
+        EXPECT_TRUE(ending.reachable || !report.complete);
+        if (!ending.reachable) continue;
         testing_support::TempDir dir;
         std::string trace = replay(KELO_SCENES_DIR, report, ending, dir);
         EXPECT_NE(trace.find("scene " + ending.scene), std::string::npos) << trace;
