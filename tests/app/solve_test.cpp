@@ -10,13 +10,16 @@
 #include "app/solve_command.h"
 #include "app/solver.h"
 #include "engine/scene_file.h"
-#include "support/kelo_program.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using nlohmann::json;
-using testing_support::runKelo;
+
+testing_support::ProgramResult runKelo(const std::string& args) {
+    return testing_support::runProgram(std::string(KELO_BINARY) + " " + args);
+}
 
 constexpr const char* kRoom = "Canvas/Room/MovesKelo";
 constexpr const char* kSlots = "Canvas/Inventory/ItemWakuKelo";

@@ -1,14 +1,29 @@
 // The kelo program with the desktop stand-ins, run headless as a tool would.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
 #include <string>
 
-#include "support/kelo_program.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using testing_support::runKelo;
+struct Result {
+    int status;
+    std::string out;
+};
+
+Result kelo(const std::string& args) {
+    FILE* pipe = ::popen((std::string(KELO_BINARY) + " " + args + " 2>&1").c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
 
 // The trace lines that contain each piece, in this order.
 ::testing::AssertionResult inOrder(const std::string& trace, const std::vector<std::string>& pieces) {
@@ -33,7 +48,7 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
                             "14 tap Canvas/Menu/Share\n");
     std::string data = (dir.path() / "data").string();
     std::string common = "--headless --trace --data-dir " + data;
-    auto run = runKelo(common + " --seconds 16 --consent required --script " + script.string());
+    Result run = kelo(common + " --seconds 16 --consent required --script " + script.string());
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(inOrder(run.out, {"ad consent update", "ad consent form shown", "ad consent answer granted",
                                   "ad initialize", "log-info Adapter: SimulatedNetwork is initialized."}))
@@ -55,7 +70,7 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
         << run.out;
 
     // The answer is kept: the next start asks no more.
-    auto again = runKelo(common + " --seconds 5 --consent required");
+    Result again = kelo(common + " --seconds 5 --consent required");
     ASSERT_EQ(again.status, 0) << again.out;
     EXPECT_NE(again.out.find("ad consent form not required"), std::string::npos) << again.out;
     EXPECT_EQ(again.out.find("ad consent form shown"), std::string::npos) << again.out;
@@ -63,7 +78,7 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
 
 TEST(HeadlessAdsRunTest, AFailingNetworkLogsEachFailureAndTheGameGoesOn) {
     testing_support::TempDir dir;
-    auto run = runKelo("--headless --trace --seconds 9 --ads fail=network --data-dir " + dir.path().string());
+    Result run = kelo("--headless --trace --seconds 9 --ads fail=network --data-dir " + dir.path().string());
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("log-error code 2: The consent server cannot be reached."), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("log-error interstitial ad failed to load an ad with error : code 2: Network error."),
@@ -77,7 +92,7 @@ TEST(HeadlessAdsRunTest, BadAdsOrConsentSettingsEndWithOneSentence) {
     for (const auto& [args, message] :
          {std::pair{"--ads fill=2", "kelo: --ads fill needs a share from 0 to 1, not \"2\".\n"},
           std::pair{"--consent often", "kelo: --consent must be required or not-required, not \"often\".\n"}}) {
-        auto run = runKelo(std::string("--headless ") + args);
+        Result run = kelo(std::string("--headless ") + args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, message);
     }
