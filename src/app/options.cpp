@@ -32,7 +32,8 @@ void parseSolveOption(Options& o, const std::string& a, Value&& value) {
             throw UsageError("--max-states needs a whole number above 0, not \"" + text + "\".");
         o.maxStates = n;
     } else {
-        throw UsageError("kelo solve takes --scenes DIR, --scene NAME, --walkthrough-dir DIR, --max-states N and --json, not \"" + a + "\".");
+        throw UsageError("kelo solve takes --scenes DIR, --scene NAME, --walkthrough-dir DIR, --max-states N and "
+                         "--json, not \"" + a + "\".");
     }
 }
 
@@ -116,7 +117,7 @@ std::string helpText() {
                              way to each, softlocks, what is never reached; exits 1
                              unless both endings are reachable and no state is a softlock.
                              --walkthrough-dir writes the way to each ending as a script
-                             of taps; --max-states stops the search (default 1000000)
+                             of taps; --max-states stops the search (default 200000)
   kelo --help, kelo --version
 In the window, --seconds and --script count real time; Esc is the back key,
 F11 toggles full screen and F9 sends the game to the background and back;

@@ -15,7 +15,7 @@ namespace app {
 
 struct SolveSettings {
     std::string room = "keloroom1";
-    std::size_t maxStates = 1'000'000;
+    std::size_t maxStates = 200'000;
 };
 
 // One tap of a route: the canvas point, the button it reaches, and the frame
