@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/session.h"
 #include "app/shots.h"
+#include "app/solve_command.h"
 #include "app/window_runner.h"
 #include "game/content/content_check.h"
 #include "kelo_commit.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
             case app::Mode::Version: std::cout << "kelo " << KELO_VERSION << " (commit " << KELO_COMMIT << ")\n"; return 0;
             case app::Mode::Check: return check(options);
             case app::Mode::Shots: return app::runShots(options);
+            case app::Mode::Solve: return app::runSolve(options, std::cout);
             case app::Mode::Headless: return app::runHeadless(options, std::cout);
             case app::Mode::Play: return app::runWindow(options);
         }

@@ -42,6 +42,26 @@ std::size_t parseMegabytes(const std::string& text) {
     return value << 20;
 }
 
+// The options of kelo solve, after --scenes.
+template <class Value>
+void parseSolveOption(Options& o, const std::string& a, Value&& value) {
+    if (a == "--scene") o.startScene = value(a);
+    else if (a == "--walkthrough-dir") o.walkthroughDir = value(a);
+    else if (a == "--json") o.json = true;
+    else if (a == "--max-states") {
+        std::string text = value(a);
+        std::size_t n = 0;
+        auto end = text.data() + text.size();
+        auto r = std::from_chars(text.data(), end, n);
+        if (text.empty() || r.ec != std::errc() || r.ptr != end || n == 0)
+            throw UsageError("--max-states needs a whole number above 0, not \"" + text + "\".");
+        o.maxStates = n;
+    } else {
+        throw UsageError("kelo solve takes --scenes DIR, --scene NAME, --walkthrough-dir DIR, --max-states N and "
+                         "--json, not \"" + a + "\".");
+    }
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -55,6 +75,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         o.mode = Mode::Shots;
         o.shotsDir = args[1];
         i = 2;
+    } else if (!args.empty() && args[0] == "solve") {
+        o.mode = Mode::Solve;
+        o.startScene = "keloroom1";
+        i = 1;
     }
     auto value = [&](const std::string& flag) -> std::string {
         if (i + 1 >= args.size()) throw UsageError(flag + " needs a value.");
@@ -71,6 +95,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (o.mode == Mode::Shots && a == "--flags") o.shotFlags = parseFlags(value(a));
         else if (o.mode == Mode::Shots && a != "--lang")
             throw UsageError("kelo shots takes only --flags N,N,..., --scenes DIR, --assets DIR and --lang CODE, not \"" + a + "\".");
+        else if (o.mode == Mode::Solve) parseSolveOption(o, a, value);
         else if (a == "--headless") o.mode = Mode::Headless;
         else if (a == "--seconds") {
             o.seconds = secondsOption(value(a));
@@ -127,9 +152,17 @@ std::string helpText() {
   kelo shots DIR [--flags N,N,...] [--scenes DIR] [--assets DIR] [--lang CODE]
                              draw every view and close-up of the room, a new game with
                              those flags set, and contact.png, all views on one sheet
+  kelo solve [--scenes DIR] [--scene NAME] [--walkthrough-dir DIR] [--max-states N] [--json]
+                             play the room (keloroom1) from a new game through every
+                             state a player can reach: the endings and the shortest
+                             way to each, softlocks, what is never reached; exits 1
+                             unless both endings are reachable and no state is a softlock.
+                             --walkthrough-dir writes the way to each ending as a script
+                             of taps; --max-states stops the search (default 200000)
   kelo --help, kelo --version
 In the window, --seconds and --script count real time; Esc is the back key,
-F11 toggles full screen and F9 sends the game to the background and back.
+F11 toggles full screen and F9 sends the game to the background and back;
+F1 shows the view, close-up, selected item and set flags, F2 outlines what can be tapped.
 )";
 }
 

@@ -11,7 +11,7 @@
 
 namespace app {
 
-enum class Mode { Play, Headless, Check, Shots, Help, Version };
+enum class Mode { Play, Headless, Check, Shots, Solve, Help, Version };
 
 struct Options {
     Mode mode = Mode::Play;
@@ -32,6 +32,10 @@ struct Options {
     // The simulated ad networks and consent form that stand in for the phone's.
     platform::sim::AdNetworkSettings ads;
     platform::sim::ConsentRegion consent = platform::sim::ConsentRegion::NotRequired;
+    // kelo solve: the room scene is startScene (keloroom1 unless --scene says otherwise).
+    std::filesystem::path walkthroughDir;  // empty: no walk-throughs written
+    std::size_t maxStates = 200'000;
+    bool json = false;
 };
 
 // A command line that cannot be run; the message is one sentence for stderr.

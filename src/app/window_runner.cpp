@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/author_overlay.h"
 #include "app/headless_runner.h"
 #include "app/script.h"
 #include "app/session.h"
@@ -235,6 +236,8 @@ int runWindow(const Options& options) {
     };
 
     engine::World world(services, scenes.get());
+    AuthorOverlay authoring(world);  // F1 and F2, over everything else
+    world.services().overlays.push_back(&authoring);
     WindowInput input(world);
     // A script plays on the real clock here: demos, and screenshots of the window.
     ScriptPlayer player(world, log);
@@ -248,6 +251,13 @@ int runWindow(const Options& options) {
     while (!quit) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+                (event.key.keysym.sym == SDLK_F1 || event.key.keysym.sym == SDLK_F2)) {
+                if (event.key.keysym.sym == SDLK_F1) authoring.toggleInfo();
+                else authoring.toggleOutlines();
+                renderer.invalidate();
+                continue;
+            }
             int w = 0, h = 0;
             SDL_GetWindowSize(sdl.window, &w, &h);
             switch (input.handle(event, w, h)) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/ref.h"
@@ -60,6 +62,12 @@ public:
     // Where it may draw beyond its object's own area, relative to the
     // object's position; it tells the object when that changes.
     virtual Extent drawnExtent() const { return {}; }
+
+    // What a snapshot of the world keeps of the component beyond its object's
+    // place and activity (the flag store's flags, a lock's dials), as whole
+    // numbers of a fixed count; restoreState gets back what saveState wrote.
+    virtual void saveState(std::vector<std::int32_t>&) const {}
+    virtual void restoreState(std::span<const std::int32_t>) {}
 
 protected:
     virtual void awake() {}

@@ -22,6 +22,8 @@ class SceneFader : public Component {
 
     float alpha() const { return alpha_; }
     bool fadingOut() const { return phase_ == Phase::Out; }
+    // The scene being faded to, while fading out.
+    const std::string& target() const { return target_; }
 
     // Called by the world: progress in every frame, and the switch itself.
     void advance();

@@ -30,6 +30,7 @@ public:
     // Removes and returns the calls due at `now`, earliest first.
     std::vector<Call> takeDue(double now);
     std::size_t pendingCount() const { return calls_.size(); }
+    std::size_t routineCount() const { return routines_.size(); }
 
     void add(Component& owner, Routine routine) { routines_.push_back({&owner, std::move(routine)}); }
     // Removes and returns the routines that wait for `wait` and are ready at `now`.

@@ -19,6 +19,7 @@ public:
     void moveLocal(GameObject& object, Vec3 target, float duration);
     void advance(float deltaTime);
     bool isMoving(const GameObject& object) const;
+    bool idle() const { return tweens_.empty(); }
 
 private:
     struct Tween {

@@ -69,6 +69,17 @@ inline constexpr int kHowToPlayClosed = 148;  // the how-to-play window does not
 inline constexpr int kMusicOff = 149;         // the player switched the music off
 inline constexpr int kSecondNetworkAdAsked = 150;
 
+// The indices the game uses, first to last; every other index is reserved and
+// never set, cleared or tested.
+struct FlagRange {
+    int first, last;
+};
+inline constexpr FlagRange kUsedFlags[] = {{kNetworkIndicator, kNetworkIndicator},
+                                             {obtained(1), outOfInventory(kItems)},
+                                             {kItem1First, kItem10Taken},
+                                             {kItem8AppliedToItem9, kSequencePlayed},
+                                             {kStoryClosed, kSecondNetworkAdAsked}};
+
 inline std::vector<bool>& store() { return keloFlagManager::Instance().flags; }
 inline bool isSet(int index) { return store()[static_cast<std::size_t>(index)]; }
 inline void set(int index, bool value) { store()[static_cast<std::size_t>(index)] = value; }

@@ -15,6 +15,10 @@ class keloFlagManager : public SingletonComponent<keloFlagManager> {
 
     void ResetFlags();
 
+    // The 256 flags, 32 to a word.
+    void saveState(std::vector<std::int32_t>& out) const override;
+    void restoreState(std::span<const std::int32_t> words) override;
+
 protected:
     void awake() override { keepFirstInstanceOnly(CopyGoes::WholeObject); }
 };

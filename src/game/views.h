@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/game_object.h"
@@ -27,6 +29,28 @@ constexpr int itemViewIndex(int item, int closeUp) {
     return k + closeUp - 1;
 }
 constexpr float itemViewX(int item, int closeUp) { return kStep * static_cast<float>(itemViewIndex(item, closeUp)); }
+inline constexpr int kItemViews = itemViewIndex(10, kItemViewCounts[9]) + 1;
+
+// The view a room strip at x shows, 0 where x is no view's place.
+inline int viewAt(float x) {
+    int view = static_cast<int>(std::lround(-x / kStep)) + 1;
+    return view >= 1 && view <= kViews && viewX(view) == x ? view : 0;
+}
+// The close-up (its k, counted from 0) an item strip at x shows, -1 where none does.
+inline int itemViewAt(float x) {
+    int k = static_cast<int>(std::lround(x / kStep));
+    return k >= 0 && k < kItemViews && kStep * static_cast<float>(k) == x ? k : -1;
+}
+// "ITEMa_b" of close-up k.
+inline std::string itemViewName(int k) {
+    int item = 1;
+    for (int count : kItemViewCounts) {
+        if (k < count) break;
+        k -= count;
+        ++item;
+    }
+    return "ITEM" + std::to_string(item) + "_" + std::to_string(k + 1);
+}
 
 // "001" -> 1: the number in the digits of a STAGE or slot name, read at
 // compile time (the digits cannot be an integer literal: 010 would be octal).

@@ -114,6 +114,8 @@ public:
     virtual void draw(DisplayList& list) = 0;
     // True when the tap at this canvas point was the overlay's.
     virtual bool tap(float x, float y) = 0;
+    // Whether a tap at this point would be the overlay's, asked without tapping.
+    virtual bool covers(float x, float y) const = 0;
 };
 
 // Draws display lists. present() shows the frame drawn last; the frame stays

@@ -5,6 +5,7 @@
 
 #include "engine/registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/display_list.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -72,7 +73,8 @@ public:
         image.picture = "sheet.png";
         list.items.push_back(image);
     }
-    bool tap(float x, float) override { return x > 0; }
+    bool tap(float x, float y) override { return covers(x, y); }
+    bool covers(float x, float) const override { return x > 0; }
 };
 
 TEST_F(InputTest, OverlaysDrawOverTheGameAndTakeTapsFirst) {
@@ -82,6 +84,31 @@ TEST_F(InputTest, OverlaysDrawOverTheGameAndTakeTapsFirst) {
     EXPECT_EQ(taps, 0);
     auto list = game->world->displayList();
     EXPECT_EQ(std::get<platform::ImageDraw>(list.overlays.back()).picture, "sheet.png");
+}
+
+// What the solver and the authors' outlines call tappable is exactly where a
+// tap at the button's centre lands.
+TEST_F(InputTest, TapTargetsAreTheButtonsATapAtTheirCentreReaches) {
+    auto listed = [&] {
+        std::vector<std::string> names;
+        for (const engine::TapTarget& t : engine::tapTargets(*game->world)) {
+            EXPECT_EQ(engine::hitTest(*game->world, t.point), t.button);
+            names.push_back(t.button->gameObject().name());
+        }
+        return names;
+    };
+    EXPECT_EQ(listed(), std::vector<std::string>{"Open"}) << "Blocked lies under a picture";
+    game->object("Cover").setActive(false);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Blocked", "Open"}));
+    game->object("Open").getComponent<engine::Button>()->interactable = false;
+    EXPECT_EQ(listed(), std::vector<std::string>{"Blocked"});
+    game->object("Open").getComponent<engine::Button>()->interactable = true;
+    game->object("Open").setLocalPosition({900, 0, 0});
+    EXPECT_EQ(listed(), std::vector<std::string>{"Blocked"}) << "off the canvas";
+    game->object("Open").setLocalPosition({300, 0, 0});
+    Sheet sheet;
+    game->world->services().overlays.push_back(&sheet);
+    EXPECT_EQ(listed(), std::vector<std::string>{"Blocked"}) << "the overlay takes taps right of the centre";
 }
 
 TEST_F(InputTest, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {

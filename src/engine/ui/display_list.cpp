@@ -67,6 +67,29 @@ void topmost(GameObject& o, Vec2 point, GameObject*& hit, bool sliders) {
     for (auto& child : o.children()) topmost(*child, point, hit, sliders);
 }
 
+// The button a tap that lands on `hit` goes to: its own, or the nearest above it.
+Button* buttonOver(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent())
+        if (auto* button = o->getComponent<Button>(); button && button->isActiveAndEnabled()) return button;
+    return nullptr;
+}
+
+// What one walk of the tree finds for tapTargets: the raycast targets that
+// reach onto the canvas, in the order topmost() meets them, and the buttons.
+struct TapScan {
+    std::vector<GameObject*> targets;
+    std::vector<GameObject*> buttons;
+};
+
+void scan(GameObject& o, TapScan& out) {
+    if (!o.alive() || !o.activeSelf()) return;
+    Vec3 p = o.worldPosition();
+    Vec2 s = o.size();
+    if (isRaycastTarget(o, false) && onCanvasAt(p.x, p.y, s.x / 2, s.y / 2)) out.targets.push_back(&o);
+    if (o.getComponent<Button>() && onCanvasAt(p.x, p.y, 0, 0)) out.buttons.push_back(&o);
+    for (auto& child : o.children()) scan(*child, out);
+}
+
 }  // namespace
 
 // A turned rectangle stays within the circle through its corners.
@@ -116,9 +139,27 @@ std::vector<platform::SharedString> picturesOf(const std::vector<GameObject*>& o
 Button* hitTest(World& world, Vec2 point) {
     GameObject* hit = nullptr;
     for (auto& root : world.roots()) topmost(*root, point, hit, false);
-    for (GameObject* o = hit; o; o = o->parent())
-        if (auto* button = o->getComponent<Button>(); button && button->isActiveAndEnabled()) return button;
-    return nullptr;
+    return buttonOver(hit);
+}
+
+// A target that holds a point on the canvas reaches onto it, so the topmost
+// of the targets scanned is the one topmost() would find.
+std::vector<TapTarget> tapTargets(World& world) {
+    TapScan found;
+    for (auto& root : world.roots()) scan(*root, found);
+    std::vector<TapTarget> out;
+    for (GameObject* o : found.buttons) {
+        Vec3 p = o->worldPosition();
+        Vec2 point{p.x, p.y};
+        const auto& overlays = world.services().overlays;
+        if (std::any_of(overlays.begin(), overlays.end(), [&](auto* overlay) { return overlay->covers(p.x, p.y); }))
+            continue;
+        auto hit = std::find_if(found.targets.rbegin(), found.targets.rend(),
+                                [&](GameObject* t) { return contains(*t, point); });
+        Button* button = buttonOver(hit == found.targets.rend() ? nullptr : *hit);
+        if (button && button == o->getComponent<Button>() && button->interactable) out.push_back({button, point});
+    }
+    return out;
 }
 
 Slider* sliderAt(World& world, Vec2 point) {

@@ -38,6 +38,17 @@ std::vector<platform::SharedString> picturesOf(const std::vector<GameObject*>& o
 // or above it; a picture with no button above it swallows the tap.
 Button* hitTest(World& world, Vec2 point);
 
+// A button that a tap at its centre reaches, and that centre.
+struct TapTarget {
+    Button* button;
+    Vec2 point;
+};
+
+// Every button a player can tap on the current screen: its centre is on the
+// canvas, no overlay takes a tap there, and hitTest at it finds this button,
+// active, enabled and interactable. In drawing order.
+std::vector<TapTarget> tapTargets(World& world);
+
 // The slider that a press at a canvas point grabs: a slider that is the
 // topmost raycast target there (pictures and buttons over it keep it).
 Slider* sliderAt(World& world, Vec2 point);

@@ -12,6 +12,7 @@
 #include "engine/errors.h"
 #include "engine/field_codec.h"
 #include "engine/game_object.h"
+#include "engine/operation.h"
 #include "engine/ref.h"
 #include "engine/registry.h"
 #include "engine/ui/image.h"
@@ -52,13 +53,25 @@ struct DialSolution {
     std::vector<int> values;
 };
 
+// What a lock shows a tool that plays the rooms (the solver): its dial
+// buttons, how many taps each dial needs to show the solution from where it
+// stands, and which binding is its answer button.
+class DialPuzzle {
+public:
+    virtual ~DialPuzzle() = default;
+    virtual std::size_t dialCount() const = 0;
+    virtual engine::GameObject* dialButton(std::size_t k) const = 0;
+    virtual int tapsToSolution(std::size_t k) const = 0;
+    virtual bool isAnswer(const engine::Binding& binding) const = 0;
+};
+
 // The mechanism every dial lock shares: dials that step forward and wrap,
 // a picture per value on each dial's button, and an answer check. Each lock
 // is a class of its own on top of it, with its numbers and its target view:
 // kDials (the values of each dial, whose first is its start), kPictures,
 // kRequiredFlags, kSuccessFlag (kNoFlag for none) and kDefaultAnswer.
 template <class Lock>
-class DialLock : public engine::Component {
+class DialLock : public engine::Component, public DialPuzzle {
 public:
     engine::Ref<engine::GameObject> PanelRooms;
     std::vector<engine::Ref<engine::GameObject>> boxButton = std::vector<engine::Ref<engine::GameObject>>(dials());
@@ -66,6 +79,33 @@ public:
     DialSolution<Lock> answer{std::vector<int>(Lock::kDefaultAnswer.begin(), Lock::kDefaultAnswer.end())};
 
     static constexpr std::size_t dials() { return Lock::kDials.size(); }
+
+    std::size_t dialCount() const override { return dials(); }
+    engine::GameObject* dialButton(std::size_t k) const override {
+        return k < boxButton.size() ? boxButton[k].get() : nullptr;
+    }
+    // Dials only step forward, so a dial past the solution goes round.
+    int tapsToSolution(std::size_t k) const override {
+        const DialShape& shape = Lock::kDials[k];
+        return ((answer.values[k] - buttonNumber[k]) % shape.count + shape.count) % shape.count;
+    }
+    bool isAnswer(const engine::Binding& binding) const override {
+        return binding.target.get() == this && binding.operation && binding.operation->name == "AnswerButton";
+    }
+
+    // The dials' values; put back, each dial's button shows its value's picture again.
+    void saveState(std::vector<std::int32_t>& out) const override {
+        out.insert(out.end(), buttonNumber.begin(), buttonNumber.end());
+    }
+    void restoreState(std::span<const std::int32_t> words) override {
+        for (std::size_t k = 0; k < dials() && k < words.size(); ++k) {
+            buttonNumber[k] = words[k];
+            auto v = static_cast<std::size_t>(words[k]);
+            engine::GameObject* button = dialButton(k);
+            engine::Image* image = button ? button->template getComponent<engine::Image>() : nullptr;
+            if (image && v < boxPicture.size()) image->setPicture(boxPicture[v]);
+        }
+    }
 
     // The fields under their own names, on the lock's own type.
     static void describeFields(engine::TypeBuilder<Lock>& type) {

@@ -294,8 +294,8 @@ void MovesKelo::leaveFor(const char* scene) {
     world().destroy(*this);
 }
 
-void MovesKelo::GameEnding1() { leaveFor("keloending1"); }
-void MovesKelo::GameEnding2() { leaveFor("keloending2"); }
+void MovesKelo::GameEnding1() { leaveFor(kEndings[0]); }
+void MovesKelo::GameEnding2() { leaveFor(kEndings[1]); }
 
 void MovesKelo::Save() { saveProgress(*services().preferences); }
 

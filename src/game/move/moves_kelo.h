@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ class MovesKelo : public engine::Component {
     KELO_CONDITIONAL_MOVES(KELO_DECLARE_HANDLER)
     KELO_ITEM_HANDLERS(KELO_DECLARE_HANDLER)
 #undef KELO_DECLARE_HANDLER
+
+    // The scenes the room ends in: GameEnding1 leaves for the first, GameEnding2 for the second.
+    static constexpr std::array<const char*, 2> kEndings = {"keloending1", "keloending2"};
 
     // SE 27, the 3 s fade to the ending, and this controller gone at once so
     // that its hotspots do nothing during the fade.

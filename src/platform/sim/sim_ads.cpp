@@ -140,6 +140,14 @@ void SimAds::draw(DisplayList& list) {
 }
 
 // A showing interstitial takes every tap; a banner takes the taps on it.
+bool SimAds::covers(float x, float y) const {
+    if (showing_) return true;
+    return std::any_of(banners_.begin(), banners_.end(), [&](const auto& weak) {
+        auto banner = weak.lock();
+        return banner && banner->visible() && banner->box().contains(x, y);
+    });
+}
+
 bool SimAds::tap(float x, float y) {
     if (showing_) {
         if (closeButton().contains(x, y)) {

@@ -68,6 +68,7 @@ public:
 
     void draw(DisplayList& list) override;
     bool tap(float x, float y) override;
+    bool covers(float x, float y) const override;
 
     bool showingInterstitial() const { return showing_ != 0; }
     static Box closeButton() { return {380, 820, 240, 120}; }

@@ -75,6 +75,9 @@ void SimConsent::draw(DisplayList& list) {
 }
 
 // The dialog is modal: it takes every tap while it is up.
+// The form, while it shows, takes every tap.
+bool SimConsent::covers(float, float) const { return formShowing(); }
+
 bool SimConsent::tap(float x, float y) {
     if (!formShowing()) return false;
     if (agreeButton().contains(x, y)) answer(true);

@@ -24,6 +24,7 @@ public:
 
     void draw(DisplayList& list) override;
     bool tap(float x, float y) override;
+    bool covers(float x, float y) const override;
 
     bool formShowing() const { return static_cast<bool>(pendingForm_); }
     static Box agreeButton() { return {-220, -200, 380, 140}; }

@@ -24,6 +24,8 @@ public:
     // Posts every answer whose time has come by `now` (game seconds).
     void advance(double now);
     double now() const { return now_; }
+    // No answer is waiting for its latency.
+    bool idle() const { return pending_.empty(); }
     // Answers after the network's latency.
     void later(std::function<void()> answer);
     // Answers at the start of the next frame.

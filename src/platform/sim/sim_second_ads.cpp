@@ -76,6 +76,8 @@ void SimSecondAds::draw(DisplayList& list) {
     addButton(list, closeButton(), "Close", {0.35f, 0.55f, 0.85f, 1});
 }
 
+bool SimSecondAds::covers(float, float) const { return showing(); }
+
 bool SimSecondAds::tap(float x, float y) {
     if (!showing()) return false;
     std::string placementId = showing_;

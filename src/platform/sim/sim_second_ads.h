@@ -23,6 +23,7 @@ public:
 
     void draw(DisplayList& list) override;
     bool tap(float x, float y) override;
+    bool covers(float x, float y) const override;
 
     bool showing() const { return !showing_.empty(); }
     static Box closeButton() { return {380, -820, 240, 120}; }

@@ -43,6 +43,8 @@ void SimShareSheet::draw(DisplayList& list) {
 }
 
 // Modal while open: every tap is the sheet's.
+bool SimShareSheet::covers(float, float) const { return isOpen(); }
+
 bool SimShareSheet::tap(float x, float y) {
     if (!request_) return false;
     if (openButton().contains(x, y)) {

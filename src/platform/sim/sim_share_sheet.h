@@ -22,6 +22,7 @@ public:
     void open(const ShareRequest& request) override;
     void draw(DisplayList& list) override;
     bool tap(float x, float y) override;
+    bool covers(float x, float y) const override;
 
     bool isOpen() const { return request_.has_value(); }
 

@@ -171,6 +171,36 @@ TEST(LocksTest, AStepOutsideTheDialsIsRefusedWithOneErrorLine) {
     EXPECT_EQ(room.sounds(), std::vector<std::string>{"5"});
 }
 
+// What the solver reads and keeps of a lock: the taps each dial still needs
+// (going round past the solution), and dials that come back with their pictures.
+TEST(LocksTest, TheTapsToTheSolutionAndTheKeptDialsFollowEveryStep) {
+    Room room;
+    for (const LockCase& c : kLocks) {
+        SCOPED_TRACE("lock " + std::to_string(c.lock));
+        game::DialPuzzle* lock = nullptr;
+        for (auto& component : room.game.object(lockView(c)).components())
+            if (auto* p = dynamic_cast<game::DialPuzzle*>(component.get())) lock = p;
+        ASSERT_NE(lock, nullptr);
+        std::vector<int> answer = sceneAnswer(room, c);
+        auto stillToGo = [&](std::size_t k, int value) {
+            return (answer[k] - value + c.values[k] * 2) % c.values[k];
+        };
+        for (std::size_t k = 0; k < c.start.size(); ++k) EXPECT_EQ(lock->tapsToSolution(k), stillToGo(k, c.start[k]));
+
+        setTo(room, c, answer);
+        room.game.tap(dial(c, 0));
+        int passed = c.start[0] + (answer[0] - c.start[0] + 1 + c.values[0]) % c.values[0];
+        EXPECT_EQ(lock->tapsToSolution(0), c.values[0] - 1) << "one past the solution goes all the way round";
+        auto& component = dynamic_cast<engine::Component&>(*lock);
+        std::vector<std::int32_t> kept;
+        component.saveState(kept);
+        room.game.tap(dial(c, 0));
+        component.restoreState(kept);
+        EXPECT_EQ(picture(room, c, 0), face(c, passed));
+        EXPECT_EQ(lock->tapsToSolution(0), c.values[0] - 1);
+    }
+}
+
 TEST(LockSceneTest, ASolutionOfTheWrongFormIsAProblemOfTheSceneFile) {
     struct Case {
         const char* type;

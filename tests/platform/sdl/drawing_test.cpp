@@ -184,6 +184,7 @@ class BannerOverlay final : public platform::Overlay {
 public:
     void draw(platform::DisplayList& list) override { platform::sim::addBox(list, {0, 900, 1080, 120}, {1, 0, 0, 1}); }
     bool tap(float, float) override { return false; }
+    bool covers(float, float) const override { return false; }
 };
 
 TEST_F(DrawingTest, ACaptureHoldsTheGamesFrameWithoutWhatTheDeviceDrawsOverIt) {

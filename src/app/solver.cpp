@@ -1,0 +1,621 @@
+#include "app/solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "app/options.h"
+#include "engine/registry.h"
+#include "engine/scene_fader.h"
+#include "engine/scene_file.h"
+#include "engine/snapshot.h"
+#include "engine/ui/button.h"
+#include "engine/ui/display_list.h"
+#include "engine/world.h"
+#include "game/boxanswer/kelobox_answers.h"
+#include "game/flags.h"
+#include "game/kelo_flag_manager.h"
+#include "game/move/kelo_amime1.h"
+#include "game/move/moves_kelo.h"
+#include "game/views.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sim/desktop_services.h"
+
+namespace app {
+
+bool SolveReport::finishable() const {
+    return complete && softlockedStates == 0 &&
+           std::all_of(endings.begin(), endings.end(), [](const Ending& e) { return e.reachable; });
+}
+
+namespace {
+
+constexpr double kFrameLength = 1.0 / 60.0;  // as the headless runner steps
+// A tap whose effects are still running after a minute of game time is taken as it stands.
+constexpr std::uint64_t kLongestSettle = 60 * 60;
+constexpr std::uint32_t kNone = UINT32_MAX;
+
+// Counts what the game does that a player could see (moves, slides, shows,
+// hides, pictures switched on or off), so an operation that did something can
+// be told from one that did nothing.
+class EffectTrace final : public platform::Trace {
+public:
+    void event(std::string_view kind, std::string_view) override {
+        if (kind == "pos" || kind == "tween" || kind == "show" || kind == "hide" || kind == "image") ++effects;
+    }
+    std::uint64_t effects = 0;
+};
+
+// The room as `kelo --headless --scene ROOM` runs it: the headless platform,
+// the simulated ad networks (whose banners take the taps on them) and 1/60 s
+// frames counted from the opening of the scene.
+class Session {
+public:
+    Session(const engine::SceneLibrary& scenes, const std::string& room, platform::Trace& trace)
+        : platform_(&trace),
+          // The room asks for no consent, so no answer file is kept.
+          sim_({{}, platform::sim::ConsentRegion::NotRequired, {}}, &platform_.mainThread, &trace) {
+        platform::Services services = platform_.services();
+        sim_.install(services);
+        world_ = std::make_unique<engine::World>(services, &scenes);
+        world_->loadScene(room);
+        settle();
+    }
+    engine::World& world() { return *world_; }
+    std::uint64_t frame() const { return world_->frameCount(); }
+
+    void step() {
+        sim_.advance(static_cast<double>(world_->frameCount()) * kFrameLength);
+        world_->frame(world_->frameCount() == 0 ? 0.0f : static_cast<float>(kFrameLength));
+        if (onFrame) onFrame();
+    }
+    // The scene the room is on its way to ("" when the game quits), if it is leaving.
+    std::optional<std::string> leaving() {
+        if (platform_.device.quitRequested()) return std::string();
+        if (engine::SceneFader* fader = world_->fader(); fader && fader->fadingOut()) return fader->target();
+        return std::nullopt;
+    }
+    // Frames until nothing waits (delayed calls, routines, slides, answers of
+    // the ad network), then one more for the per-frame checks to follow.
+    void settle() {
+        for (std::uint64_t n = 0; n < kLongestSettle && waiting() && !leaving(); ++n) step();
+        if (!leaving()) step();
+    }
+    // A tap as the headless runner makes it, before the next frame, and the frames after it.
+    void tap(engine::Vec2 point) {
+        world_->tapAt(point);
+        step();
+        settle();
+    }
+    // The tap's own frame for a button known to be what a tap at its centre
+    // reaches, without looking for it again; settle() follows if need be.
+    void press(engine::Button& button) {
+        world_->tap(button);
+        step();
+    }
+
+    bool waiting() { return !engine::atRest(*world_) || !sim_.network.idle(); }
+
+    std::function<void()> onFrame;
+
+private:
+    platform::HeadlessPlatform platform_;
+    platform::sim::DesktopServices sim_;
+    std::unique_ptr<engine::World> world_;
+};
+
+// What the solver needs of a room scene, found in the live scene: the two
+// strips, the flag store, the number of each button's object, the locks and
+// the numbers of their dials' objects.
+struct RoomParts {
+    engine::GameObject* roomStrip = nullptr;
+    engine::GameObject* itemStrip = nullptr;
+    game::keloFlagManager* flags = nullptr;
+    std::unordered_map<const engine::Button*, std::int32_t> buttonObject;
+    std::vector<game::DialPuzzle*> locks;
+    std::unordered_set<std::int32_t> dials;
+
+    RoomParts(engine::World& world, const engine::WorldStates& states, const std::string& room) {
+        auto* controller = world.findComponent<game::MovesKelo>();
+        if (!controller || !controller->PanelRooms || !controller->PanelItems)
+            throw UsageError("The scene \"" + room + "\" has no room controller with both strips to solve.");
+        roomStrip = controller->PanelRooms.get();
+        itemStrip = controller->PanelItems.get();
+        flags = world.findComponent<game::keloFlagManager>();
+        if (!flags) throw UsageError("The scene \"" + room + "\" has no flag store to solve with.");
+        for (std::size_t i = 0; i < states.objectCount(); ++i)
+            for (auto& c : states.object(i)->components()) {
+                if (auto* b = dynamic_cast<engine::Button*>(c.get()))
+                    buttonObject.emplace(b, static_cast<std::int32_t>(i));
+                if (auto* lock = dynamic_cast<game::DialPuzzle*>(c.get())) locks.push_back(lock);
+            }
+        for (game::DialPuzzle* lock : locks)
+            for (std::size_t k = 0; k < lock->dialCount(); ++k)
+                if (engine::GameObject* b = lock->dialButton(k))
+                    dials.insert(static_cast<std::int32_t>(states.indexOf(*b)));
+    }
+
+    game::DialPuzzle* lockAnsweredBy(const engine::Button& button) const {
+        for (const engine::Binding& binding : button.onClick)
+            for (game::DialPuzzle* lock : locks)
+                if (lock->isAnswer(binding)) return lock;
+        return nullptr;
+    }
+};
+
+// A tap, or at a lock: its dials stepped to the solution, then its answer pressed.
+struct Move {
+    std::int32_t button = -1;  // the number of the tapped button's object
+    bool lock = false;
+    bool operator==(const Move&) const = default;
+};
+
+// The taps of a move: where each is made, and the number of the button's object it reaches.
+struct Action {
+    Move move;
+    std::vector<engine::Vec2> points;
+    std::vector<std::int32_t> buttons;
+};
+
+// What a player can do on the current screen. Dials are not tapped one by
+// one: a lock whose dials can all be reached is set and answered in one move.
+std::vector<Action> actionsOn(const RoomParts& parts, const std::vector<engine::TapTarget>& targets) {
+    auto targetOf = [&](const engine::GameObject* object) {
+        return std::find_if(targets.begin(), targets.end(),
+                            [&](const engine::TapTarget& t) { return &t.button->gameObject() == object; });
+    };
+    std::vector<Action> out;
+    for (const engine::TapTarget& t : targets) {
+        std::int32_t number = parts.buttonObject.at(t.button);
+        if (parts.dials.count(number)) continue;
+        Action action{{number, false}, {t.point}, {number}};
+        if (game::DialPuzzle* lock = parts.lockAnsweredBy(*t.button)) {
+            Action set{{number, true}, {}, {}};
+            bool settable = true;
+            for (std::size_t k = 0; k < lock->dialCount(); ++k) {
+                auto taps = static_cast<std::size_t>(lock->tapsToSolution(k));
+                if (taps == 0) continue;
+                auto dial = targetOf(lock->dialButton(k));
+                if (dial == targets.end()) {
+                    settable = false;
+                    break;
+                }
+                set.points.insert(set.points.end(), taps, dial->point);
+                set.buttons.insert(set.buttons.end(), taps, parts.buttonObject.at(dial->button));
+            }
+            set.points.push_back(t.point);
+            set.buttons.push_back(number);
+            if (settable) action = std::move(set);
+        }
+        out.push_back(std::move(action));
+    }
+    return out;
+}
+
+// Tells, for every operation, whether it ever did something when it ran:
+// changed a flag, or moved, showed or hid an object, or switched a picture.
+class EffectWatch final : public engine::OperationObserver {
+public:
+    explicit EffectWatch(const EffectTrace& trace) : trace_(trace) {}
+    void beforeOperation(const engine::Component& c, const engine::OperationInfo&, const engine::Arg&) override {
+        effects_ = trace_.effects;
+        flags_ = flagsOf(c.world());
+    }
+    void afterOperation(const engine::Component& c, const engine::OperationInfo& op, const engine::Arg&) override {
+        if (trace_.effects != effects_ || flagsOf(c.world()) != flags_) ran.insert(c.type().name + "." + op.name);
+    }
+    std::set<std::string> ran;
+
+private:
+    static std::vector<bool> flagsOf(engine::World& world) {
+        auto* store = world.findComponent<game::keloFlagManager>();
+        return store ? store->flags : std::vector<bool>();
+    }
+    const EffectTrace& trace_;
+    std::uint64_t effects_ = 0;
+    std::vector<bool> flags_;
+};
+
+template <class... Lock>
+void addAnswers(std::vector<std::string>& out) {
+    (out.push_back(engine::Registry::instance().of<Lock>().name + ".AnswerButton"), ...);
+}
+
+// The handlers of the rooms: the room controller's conditional moves, pick-ups
+// and uses, the scripted sequence and the answer buttons of the eight locks.
+std::vector<std::string> handlerCatalogue() {
+    std::vector<std::string> out;
+    const std::string room = engine::Registry::instance().of<game::MovesKelo>().name + ".";
+#define KELO_SOLVE_HANDLER(name) out.push_back(room + #name);
+    KELO_CONDITIONAL_MOVES(KELO_SOLVE_HANDLER)
+    KELO_ITEM_HANDLERS(KELO_SOLVE_HANDLER)
+#undef KELO_SOLVE_HANDLER
+    out.push_back(engine::Registry::instance().of<game::KeloAmime1>().name + ".Anime1");
+    addAnswers<game::Kelobox1Answer, game::Kelobox2Answer, game::Kelobox3Answer, game::Kelobox4Answer,
+               game::Kelobox5Answer, game::Kelobox6Answer, game::Kelobox7Answer, game::Kelobox8Answer>(out);
+    return out;
+}
+
+std::uint64_t hashOf(std::span<const std::int32_t> words) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::int32_t w : words) h = (h ^ static_cast<std::uint32_t>(w)) * 1099511628211ull;
+    return h;
+}
+
+class Explorer {
+public:
+    Explorer(const engine::SceneLibrary& scenes, const SolveSettings& settings)
+        : scenes_(scenes), settings_(settings), watch_(trace_) {}
+
+    SolveReport run();
+
+private:
+    struct Node {
+        std::uint32_t offset = 0, size = 0;
+        std::uint32_t parent = kNone;
+        std::uint32_t dist = UINT32_MAX;  // taps from the start
+        Move move;                        // the move from the parent
+        bool expanded = false;
+        std::uint8_t endings = 0;  // bit e: a move here leaves for ending e
+    };
+    // The cheapest move into an ending.
+    struct Best {
+        std::uint32_t node = kNone;
+        Move move;
+        std::uint32_t dist = UINT32_MAX;
+    };
+
+    void open();
+    std::span<const std::int32_t> words(std::uint32_t id) const {
+        return {arena_.data() + nodes_[id].offset, nodes_[id].size};
+    }
+    std::uint32_t intern(const engine::StateWords& state);
+    void reach(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps);
+    void expand(std::uint32_t id);
+    void noteScreen();
+    std::vector<std::int32_t> liveFlags() const;
+
+    // Analysis once the search is over.
+    void reportEndings(SolveReport& report);
+    void reportSoftlocks(SolveReport& report);
+    void reportCoverage(SolveReport& report);
+    std::vector<Move> movesTo(std::uint32_t id) const;
+    Route replay(const std::vector<Move>& moves, std::uint32_t last, SolveReport& report);
+    std::string describe(const Move& move) const;
+
+    const engine::SceneLibrary& scenes_;
+    SolveSettings settings_;
+    EffectTrace trace_;
+    EffectWatch watch_;
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<engine::WorldStates> states_;
+    std::unique_ptr<RoomParts> parts_;
+    bool damaged_ = false;
+
+    std::vector<std::int32_t> arena_;
+    std::vector<Node> nodes_;
+    std::unordered_multimap<std::uint64_t, std::uint32_t> index_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> edges_;
+    std::vector<std::vector<std::uint32_t>> buckets_;
+    std::vector<Best> best_ = std::vector<Best>(game::MovesKelo::kEndings.size());
+
+    std::vector<bool> tappable_, flagSeen_, viewSeen_, closeUpSeen_;
+    std::vector<std::string> buttonPaths_;               // of every object, by number
+    std::vector<std::vector<std::string>> buttonCalls_;  // Type.Operation of each button's bindings
+    std::vector<std::size_t> buttons_;                   // the numbers of the objects with a button
+    std::set<std::string> unfollowed_;
+    std::set<std::vector<std::int32_t>> flagCombinations_;
+};
+
+// A new session of the room; after the first, the tracker follows it into
+// the same numbering of objects.
+void Explorer::open() {
+    session_.reset();  // one world at a time: the old one hands back World::current
+    session_ = std::make_unique<Session>(scenes_, settings_.room, trace_);
+    session_->world().setObserver(&watch_);
+    if (!states_) {
+        states_ = std::make_unique<engine::WorldStates>(session_->world());
+    } else if (!states_->rebind(session_->world())) {
+        throw UsageError("The scene \"" + settings_.room +
+                         "\" is not built the same way twice, so it cannot be solved.");
+    }
+    parts_ = std::make_unique<RoomParts>(session_->world(), *states_, settings_.room);
+    session_->onFrame = [this] { noteScreen(); };
+    damaged_ = false;
+}
+
+std::uint32_t Explorer::intern(const engine::StateWords& state) {
+    std::uint64_t h = hashOf(state);
+    auto [first, last] = index_.equal_range(h);
+    for (auto it = first; it != last; ++it)
+        if (std::ranges::equal(words(it->second), state)) return it->second;
+    auto id = static_cast<std::uint32_t>(nodes_.size());
+    Node node;
+    node.offset = static_cast<std::uint32_t>(arena_.size());
+    node.size = static_cast<std::uint32_t>(state.size());
+    arena_.insert(arena_.end(), state.begin(), state.end());
+    nodes_.push_back(node);
+    index_.emplace(h, id);
+    return id;
+}
+
+void Explorer::reach(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps) {
+    edges_.emplace_back(from, to);
+    std::uint32_t dist = nodes_[from].dist + taps;
+    if (dist >= nodes_[to].dist) return;
+    nodes_[to].dist = dist;
+    nodes_[to].parent = from;
+    nodes_[to].move = move;
+    if (buckets_.size() <= dist) buckets_.resize(dist + 1);
+    buckets_[dist].push_back(to);
+}
+
+std::vector<std::int32_t> Explorer::liveFlags() const {
+    std::vector<std::int32_t> words;
+    parts_->flags->saveState(words);
+    return words;
+}
+
+void Explorer::noteScreen() {
+    if (int view = game::views::viewAt(parts_->roomStrip->localPosition().x))
+        viewSeen_[static_cast<std::size_t>(view - 1)] = true;
+    if (int k = game::views::itemViewAt(parts_->itemStrip->localPosition().x); k >= 0)
+        closeUpSeen_[static_cast<std::size_t>(k)] = true;
+}
+
+// Every move from a state: each one played from the state as it was, and
+// followed when it changed the flags or moved a strip.
+void Explorer::expand(std::uint32_t id) {
+    engine::StateWords from(words(id).begin(), words(id).end());
+    auto restore = [&] {
+        if (damaged_) open();
+        states_->restore(from);
+    };
+    restore();
+    nodes_[id].expanded = true;
+    noteScreen();
+    std::vector<std::int32_t> flags = liveFlags();
+    flagCombinations_.insert(flags);
+    for (std::size_t i = 0; i < parts_->flags->flags.size(); ++i)
+        if (parts_->flags->flags[i]) flagSeen_[i] = true;
+    engine::Vec3 roomAt = parts_->roomStrip->localPosition(), itemsAt = parts_->itemStrip->localPosition();
+
+    std::vector<engine::TapTarget> targets = engine::tapTargets(session_->world());
+    for (const engine::TapTarget& t : targets)
+        tappable_[static_cast<std::size_t>(parts_->buttonObject.at(t.button))] = true;
+    for (const Action& action : actionsOn(*parts_, targets)) {
+        restore();
+        for (std::int32_t b : action.buttons) {
+            std::uint64_t effects = trace_.effects;
+            std::vector<std::int32_t> flagsBefore = liveFlags();
+            session_->press(*states_->object(static_cast<std::size_t>(b))->getComponent<engine::Button>());
+            if (session_->leaving()) break;
+            // A tap that showed, moved, set and started nothing leaves nothing to follow.
+            if (trace_.effects != effects || liveFlags() != flagsBefore || session_->waiting()) session_->settle();
+        }
+        auto taps = static_cast<std::uint32_t>(action.points.size());
+        if (auto scene = session_->leaving()) {
+            damaged_ = true;
+            const auto& endings = game::MovesKelo::kEndings;
+            auto e = static_cast<std::size_t>(std::find(endings.begin(), endings.end(), *scene) - endings.begin());
+            if (e == endings.size()) continue;  // the title or quitting: not a way through the room
+            nodes_[id].endings |= static_cast<std::uint8_t>(1u << e);
+            if (nodes_[id].dist + taps < best_[e].dist) best_[e] = {id, action.move, nodes_[id].dist + taps};
+            continue;
+        }
+        if (!states_->intact()) {
+            damaged_ = true;
+            unfollowed_.insert(describe(action.move));
+            continue;
+        }
+        bool progressed = liveFlags() != flags || !(parts_->roomStrip->localPosition() == roomAt) ||
+                          !(parts_->itemStrip->localPosition() == itemsAt);
+        engine::StateWords after = states_->capture();
+        if (!progressed) continue;  // a look at a window, a sound, a refused answer: nothing to follow
+        std::uint32_t next = intern(after);
+        reach(id, next, action.move, taps);
+    }
+}
+
+SolveReport Explorer::run() {
+    auto started = std::chrono::steady_clock::now();
+    open();
+    std::size_t objects = states_->objectCount();
+    tappable_.assign(objects, false);
+    flagSeen_.assign(parts_->flags->flags.size(), false);
+    viewSeen_.assign(game::views::kViews, false);
+    closeUpSeen_.assign(game::views::kItemViews, false);
+    buttonCalls_.resize(objects);
+    for (std::size_t i = 0; i < objects; ++i) {
+        engine::GameObject* o = states_->object(i);
+        buttonPaths_.push_back(o->path());
+        auto* button = o->getComponent<engine::Button>();
+        if (!button) continue;
+        buttons_.push_back(i);
+        for (const engine::Binding& b : button->onClick)
+            if (engine::Component* c = b.target.get())
+                buttonCalls_[i].push_back(c->type().name + "." + engine::describeCall(*b.operation, b.arg));
+    }
+
+    SolveReport report;
+    report.room = settings_.room;
+    std::uint32_t root = intern(states_->capture());
+    nodes_[root].dist = 0;
+    buckets_.assign(1, {root});
+    for (std::size_t d = 0; d < buckets_.size() && report.complete; ++d) {
+        for (std::size_t i = 0; i < buckets_[d].size(); ++i) {
+            std::uint32_t id = buckets_[d][i];
+            if (nodes_[id].expanded || nodes_[id].dist != d) continue;
+            if (nodes_.size() >= settings_.maxStates) {
+                report.complete = false;
+                break;
+            }
+            expand(id);
+        }
+        std::vector<std::uint32_t>().swap(buckets_[d]);
+    }
+    report.states = nodes_.size();
+    report.flagCombinations = flagCombinations_.size();
+    parts_.reset();
+    session_.reset();
+    reportEndings(report);
+    reportSoftlocks(report);
+    reportCoverage(report);
+    for (const std::string& tap : unfollowed_)
+        report.notes.push_back("Tapping " + tap + " makes or destroys objects of the scene, so it was not followed.");
+    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return report;
+}
+
+std::vector<Move> Explorer::movesTo(std::uint32_t id) const {
+    std::vector<Move> moves;
+    for (; nodes_[id].parent != kNone; id = nodes_[id].parent) moves.push_back(nodes_[id].move);
+    std::reverse(moves.begin(), moves.end());
+    return moves;
+}
+
+std::string Explorer::describe(const Move& move) const {
+    if (move.button < 0) return "nothing";
+    return buttonPaths_[static_cast<std::size_t>(move.button)] + (move.lock ? " (the lock set and answered)" : "");
+}
+
+// Plays the moves again in a new session, as the written walk-through will,
+// checking that each one reaches the state the search reached. `last`, if
+// given, is the number of the node the moves should end on.
+Route Explorer::replay(const std::vector<Move>& moves, std::uint32_t last, SolveReport& report) {
+    EffectTrace quiet;
+    Session session(scenes_, settings_.room, quiet);
+    engine::WorldStates states(session.world());
+    RoomParts parts(session.world(), states, settings_.room);
+    std::vector<std::uint32_t> path;
+    for (std::uint32_t id = last; id != kNone; id = nodes_[id].parent) path.push_back(id);
+    std::reverse(path.begin(), path.end());
+
+    Route route;
+    for (std::size_t m = 0; m < moves.size(); ++m) {
+        std::vector<Action> actions = actionsOn(parts, engine::tapTargets(session.world()));
+        auto action = std::find_if(actions.begin(), actions.end(), [&](const Action& a) { return a.move == moves[m]; });
+        if (action == actions.end()) {
+            report.notes.push_back("The route through " + describe(moves[m]) + " could not be played again.");
+            return route;
+        }
+        for (engine::Vec2 p : action->points) {
+            if (session.leaving()) break;
+            auto hit = engine::hitTest(session.world(), p);
+            std::string button = hit ? hit->gameObject().path() : std::string();
+            route.taps.push_back({p, button, session.frame()});
+            session.tap(p);
+        }
+        if (m + 1 < path.size() && !std::ranges::equal(states.capture(), words(path[m + 1])))
+            report.notes.push_back("The route through " + describe(moves[m]) + " did not play the same way again.");
+    }
+    // Leaving: the fade runs out, and the next frame switches the scene.
+    engine::SceneFader* fader = session.world().fader();
+    while (session.leaving() && fader && fader->alpha() < 1) session.step();
+    route.endFrame = session.frame() + (session.leaving() ? 1 : 0);
+    return route;
+}
+
+void Explorer::reportEndings(SolveReport& report) {
+    for (std::size_t e = 0; e < best_.size(); ++e) {
+        SolveReport::Ending ending{game::MovesKelo::kEndings[e], best_[e].node != kNone, {}};
+        if (ending.reachable) {
+            std::vector<Move> moves = movesTo(best_[e].node);
+            moves.push_back(best_[e].move);
+            ending.route = replay(moves, best_[e].node, report);
+        }
+        report.endings.push_back(std::move(ending));
+    }
+}
+
+// A state is softlocked when no ending can be reached from it. A state the
+// search did not get to expand might still lead on, so it counts as alive.
+void Explorer::reportSoftlocks(SolveReport& report) {
+    std::size_t n = nodes_.size();
+    std::vector<std::uint32_t> start(n + 1, 0), preds(edges_.size());
+    for (auto& [from, to] : edges_) ++start[to + 1];
+    for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
+    std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+    for (auto& [from, to] : edges_) preds[fill[to]++] = from;
+
+    std::vector<char> alive(n, 0);
+    std::vector<std::uint32_t> queue;
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (!nodes_[i].expanded || nodes_[i].endings) alive[i] = 1, queue.push_back(i);
+    while (!queue.empty()) {
+        std::uint32_t v = queue.back();
+        queue.pop_back();
+        for (std::uint32_t k = start[v]; k < start[v + 1]; ++k)
+            if (!alive[preds[k]]) alive[preds[k]] = 1, queue.push_back(preds[k]);
+    }
+
+    // Each dead state belongs to the way in on its shortest route: its own
+    // move if it was reached from a live state, else its parent's way in.
+    std::vector<std::uint32_t> dead;
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (!alive[i]) dead.push_back(i);
+    std::sort(dead.begin(), dead.end(), [&](auto a, auto b) { return nodes_[a].dist < nodes_[b].dist; });
+    report.softlockedStates = dead.size();
+    std::unordered_map<std::uint32_t, std::size_t> wayOf;  // dead node -> index into ways
+    struct Way {
+        Move move;
+        std::uint32_t first;
+        std::size_t states = 0;
+    };
+    std::vector<Way> ways;
+    for (std::uint32_t v : dead) {
+        std::uint32_t p = nodes_[v].parent;
+        std::size_t w;
+        if (p != kNone && !alive[p]) {
+            w = wayOf.at(p);
+        } else {
+            auto it = std::find_if(ways.begin(), ways.end(),
+                                   [&](const Way& way) { return way.move == nodes_[v].move; });
+            w = static_cast<std::size_t>(it - ways.begin());
+            if (it == ways.end()) ways.push_back({nodes_[v].move, v, 0});
+        }
+        wayOf[v] = w;
+        ++ways[w].states;
+    }
+    for (const Way& way : ways) {
+        SolveReport::WayIn in;
+        in.states = way.states;
+        if (way.move.button >= 0) {
+            in.button = buttonPaths_[static_cast<std::size_t>(way.move.button)];
+            in.operations = buttonCalls_[static_cast<std::size_t>(way.move.button)];
+        }
+        in.route = replay(movesTo(way.first), way.first, report);
+        report.waysIn.push_back(std::move(in));
+    }
+}
+
+void Explorer::reportCoverage(SolveReport& report) {
+    report.viewCount = game::views::kViews;
+    for (int v = 1; v <= game::views::kViews; ++v)
+        if (viewSeen_[static_cast<std::size_t>(v - 1)]) report.viewsReached.push_back(v);
+    report.closeUpCount = game::views::kItemViews;
+    for (int k = 0; k < game::views::kItemViews; ++k)
+        (closeUpSeen_[static_cast<std::size_t>(k)] ? report.closeUpsReached : report.closeUpsNotReached)
+            .push_back(game::views::itemViewName(k));
+    for (const std::string& handler : handlerCatalogue())
+        (watch_.ran.count(handler) ? report.handlersRun : report.handlersNeverRun).push_back(handler);
+    for (std::size_t b : buttons_)
+        if (!tappable_[b]) report.buttonsNeverTappable.push_back(buttonPaths_[b]);
+    for (const game::flag::FlagRange& range : game::flag::kUsedFlags)
+        for (int f = range.first; f <= range.last; ++f)
+            if (!flagSeen_[static_cast<std::size_t>(f)]) report.flagsNeverSet.push_back(f);
+}
+
+}  // namespace
+
+SolveReport solve(const engine::SceneLibrary& scenes, const SolveSettings& settings) {
+    return Explorer(scenes, settings).run();
+}
+
+}  // namespace app

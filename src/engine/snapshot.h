@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ref.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class World;
+
+// One moment of a world at rest, written as its differences from the moment
+// the tracker started from: the objects whose active flag or place differ,
+// then the components whose kept state (Component::saveState) differs, each
+// in tree order. Two moments that agree on all of it are the same words, so
+// the words are also the moment's key.
+using StateWords = std::vector<std::int32_t>;
+
+// Takes a snapshot of a running world and puts it back. The world's objects
+// are numbered depth first from the roots when the tracker starts; a state
+// names them by that number.
+class WorldStates {
+public:
+    explicit WorldStates(World& world);
+
+    StateWords capture();
+    // Puts the world into `state`, touching only what differs from the state
+    // captured or restored last (everything, after rebind).
+    void restore(std::span<const std::int32_t> state);
+    // The same objects and components live as at the start, and no new ones.
+    bool intact() const;
+    // Follows a world built anew from the same scene; false if its objects differ.
+    bool rebind(World& world);
+
+    std::size_t objectCount() const { return objects_.size(); }
+    // The number of `object` in states; objectCount() if it is not tracked.
+    std::size_t indexOf(const GameObject& object) const;
+    GameObject* object(std::size_t index) const { return objects_[index].object.get(); }
+    // Where object `index` is, and whether it is active, in a state.
+    Vec3 positionIn(std::span<const std::int32_t> state, std::size_t index) const;
+    bool activeIn(std::span<const std::int32_t> state, std::size_t index) const;
+    // What `component` keeps in a state (its saveState words); empty if it keeps nothing.
+    StateWords keptIn(std::span<const std::int32_t> state, const Component& component) const;
+
+private:
+    struct Tracked {
+        Ref<GameObject> object;
+        std::string name;
+        bool active;
+        Vec3 position;
+        std::size_t children, components;
+    };
+    struct Kept {
+        Ref<Component> component;
+        StateWords baseline;
+    };
+    // A state read back: what differs from the start.
+    struct Decoded {
+        std::vector<std::int32_t> inactive;  // objects whose active flag is flipped
+        std::vector<std::pair<std::int32_t, Vec3>> moved;
+        std::vector<std::pair<std::int32_t, std::span<const std::int32_t>>> kept;
+    };
+    static Decoded decode(std::span<const std::int32_t> state);
+    void list(World& world, std::vector<GameObject*>& out) const;
+
+    World* world_;
+    std::size_t roots_ = 0;
+    std::vector<Tracked> objects_;
+    std::vector<Kept> kept_;
+    StateWords current_;  // the state the world is in, as far as the tracker knows
+    bool currentKnown_ = true;
+    StateWords scratch_;
+};
+
+// Nothing waits: no delayed call, routine or slide is pending.
+bool atRest(World& world);
+
+}  // namespace engine
