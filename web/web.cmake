@@ -9,7 +9,7 @@
 set(KELO_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/assets" CACHE PATH "The pictures and sounds to pack")
 set(KELO_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH "The font to cut the page's font from")
 set(KELO_WEB_PYTHON "/usr/bin/python3" CACHE FILEPATH "A Python with Debian's fontTools")
-if(NOT EXISTS "${KELO_WEB_ASSETS}/.made")
+if(NOT EXISTS "${KELO_WEB_ASSETS}/.sounds" OR NOT EXISTS "${KELO_WEB_ASSETS}/pictures")
   message(FATAL_ERROR "There are no pictures and sounds in ${KELO_WEB_ASSETS}: build the desktop game first (scripts/build).")
 endif()
 if(NOT EXISTS "${KELO_WEB_FONT}")
@@ -76,8 +76,8 @@ add_custom_command(
   OUTPUT ${page}/kelo.data ${page}/kelo.data.js
   COMMAND ${KELO_WEB_PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${page}/kelo.data
           --preload ${CMAKE_SOURCE_DIR}/scenes@/scenes ${KELO_WEB_ASSETS}@/assets ${fonts}@/fonts
-          --exclude */.made --js-output=${page}/kelo.data.js
-  DEPENDS ${web_scene_files} ${KELO_WEB_ASSETS}/.made ${fonts}/game.ttf
+          --exclude */.sounds --js-output=${page}/kelo.data.js
+  DEPENDS ${web_scene_files} ${KELO_WEB_ASSETS}/.sounds ${fonts}/game.ttf
   COMMENT "Packing the scenes, pictures, sounds and font for the page"
   VERBATIM)
 set(page_files)
