@@ -36,6 +36,12 @@ bool SolveReport::finishable() const {
 
 namespace {
 
+// Two states' words alike (std::ranges::equal is missing from the browser build's library).
+template <class A, class B>
+bool sameWords(const A& a, const B& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
 constexpr double kFrameLength = 1.0 / 60.0;  // as the headless runner steps
 // A tap whose effects are still running after a minute of game time is taken as it stands.
 constexpr std::uint64_t kLongestSettle = 60 * 60;
@@ -334,7 +340,7 @@ std::uint32_t Explorer::intern(const engine::StateWords& state) {
     std::uint64_t h = hashOf(state);
     auto [first, last] = index_.equal_range(h);
     for (auto it = first; it != last; ++it)
-        if (std::ranges::equal(words(it->second), state)) return it->second;
+        if (sameWords(words(it->second), state)) return it->second;
     auto id = static_cast<std::uint32_t>(nodes_.size());
     Node node;
     node.offset = static_cast<std::uint32_t>(arena_.size());
@@ -512,7 +518,7 @@ Route Explorer::replay(const std::vector<Move>& moves, std::uint32_t last, Solve
             route.taps.push_back({p, button, session.frame()});
             session.tap(p);
         }
-        if (m + 1 < path.size() && !std::ranges::equal(states.capture(), words(path[m + 1])))
+        if (m + 1 < path.size() && !sameWords(states.capture(), words(path[m + 1])))
             report.notes.push_back("The route through " + describe(moves[m]) + " did not play the same way again.");
     }
     // Leaving: the fade runs out, and the next frame switches the scene.

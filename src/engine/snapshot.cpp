@@ -1,7 +1,7 @@
 #include "engine/snapshot.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <numeric>
 
 #include "engine/component.h"
@@ -14,8 +14,18 @@ namespace {
 
 // Adding 0 turns -0 into 0, so that a view reached by a go-to (x = -0) is
 // the same state as the scene's own x = 0.
-std::int32_t bitsOf(float v) { return std::bit_cast<std::int32_t>(v + 0.0f); }
-float floatOf(std::int32_t w) { return std::bit_cast<float>(w); }
+// (memcpy rather than std::bit_cast, which the browser build's library lacks.)
+std::int32_t bitsOf(float v) {
+    v += 0.0f;
+    std::int32_t w;
+    std::memcpy(&w, &v, sizeof w);
+    return w;
+}
+float floatOf(std::int32_t w) {
+    float v;
+    std::memcpy(&v, &w, sizeof v);
+    return v;
+}
 
 void collect(GameObject& o, std::vector<GameObject*>& out) {
     if (!o.alive()) return;
@@ -138,7 +148,7 @@ void WorldStates::restore(std::span<const std::int32_t> state) {
         const Kept& k = kept_[static_cast<std::size_t>(j)];
         auto* entry = find(want.kept, j);
         auto* before = currentKnown_ ? find(had.kept, j) : nullptr;
-        if (entry && before && std::ranges::equal(entry->second, before->second)) continue;
+        if (entry && before && std::equal(entry->second.begin(), entry->second.end(), before->second.begin(), before->second.end())) continue;
         if (Component* c = k.component.get())
             c->restoreState(entry ? entry->second : std::span<const std::int32_t>(k.baseline));
     }
