@@ -70,6 +70,7 @@ public:
         platform::Services services = platform_.services();
         sim_.install(services);
         world_ = std::make_unique<engine::World>(services, &scenes);
+        world_->setUnseen(true);  // the room is only played, never shown
         world_->loadScene(room);
         settle();
     }

@@ -300,8 +300,10 @@ void World::frame(float deltaTime) {
     runRoutines(Routine::Wait::Seconds);
     tweens_.advance(deltaTime);
     if (fader_) fader_->advance();
-    const platform::DisplayList& list = displayList();
-    if (services_.renderer) services_.renderer->draw(list);
+    if (!unseen_) {
+        const platform::DisplayList& list = displayList();
+        if (services_.renderer) services_.renderer->draw(list);
+    }
     runRoutines(Routine::Wait::EndOfFrame);
     if (services_.renderer) services_.renderer->present();
     backKeyDown_ = false;

@@ -115,6 +115,9 @@ public:
     // Something that the frame shows has changed: objects, components and
     // the built-in ones' setters say so.
     void drawingChanged() { ++drawRevision_; }
+    // Frames that nobody sees (kelo solve) list nothing: text meshes and the
+    // display list are built only when displayList() is asked for.
+    void setUnseen(bool unseen) { unseen_ = unseen; }
     // The pictures of these objects and all below them may show soon: the
     // renderer loads them ahead. Each call replaces the last.
     void showSoon(const std::vector<GameObject*>& objects);
@@ -166,6 +169,7 @@ private:
     bool destroyedSinceFlush_ = false;
     platform::DisplayList displayList_;
     std::uint64_t drawRevision_ = 1, listedRevision_ = 0;  // the scene was listed at listedRevision_
+    bool unseen_ = false;
     platform::DisplayList overlays_;                        // what the overlays drew last, for its storage
     std::vector<Ref<Button>> taps_;
     std::vector<Binding> calls_;
