@@ -247,8 +247,9 @@ TEST(SolveCommandTest, UnusableArgumentsEndInOneSentence) {
 
 // The shipped room, searched as far as the suite can afford: every route the
 // report gives played again the way the search went (no notes), and every
-// ending it reached plays to that ending from its written walk-through. A
-// search that saw every state must have reached both endings. Under the
+// ending it reached plays to that ending from its written walk-through, and
+// no state searched is a softlock. A search that saw every state must have
+// reached both endings. Under the
 // sanitizers, ten to twenty times slower, the search stops sooner.
 TEST(ShippedRoomSolveTest, EveryEndingReachedPlaysToItFromItsWalkthrough) {
     engine::SceneLibrary scenes(KELO_SCENES_DIR);
@@ -256,10 +257,11 @@ TEST(ShippedRoomSolveTest, EveryEndingReachedPlaysToItFromItsWalkthrough) {
 #ifdef KELO_SANITIZED
     settings.maxStates = 300;
 #else
-    settings.maxStates = 6000;
+    settings.maxStates = 20000;
 #endif
     app::SolveReport report = app::solve(scenes, settings);
     EXPECT_TRUE(report.notes.empty()) << report.notes.front();
+    EXPECT_EQ(report.softlockedStates, 0u) << "the part of the room searched holds a softlock";
     for (const auto& ending : report.endings) {
         SCOPED_TRACE(ending.scene);
         EXPECT_TRUE(ending.reachable || !report.complete);
