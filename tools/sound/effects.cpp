@@ -1,5 +1,5 @@
 // The sound effects of the game, one recipe a number of the sound-effect
-// table. Number n is written to sounds/seNN.wav, the clip that the scenes
+// table. Number n is written to sounds/seNN.ogg, the clip that the scenes
 // give keloAudioManager at index n. The world is an old house: wood, brass,
 // clockwork, paper, a match, water.
 #include <algorithm>
@@ -329,7 +329,7 @@ std::vector<Recipe> effectRecipes() {
     std::vector<Recipe> recipes;
     for (const Effect& e : kEffects) {
         char file[32];
-        std::snprintf(file, sizeof file, "sounds/se%02d.wav", e.number);
+        std::snprintf(file, sizeof file, "sounds/se%02d.ogg", e.number);
         recipes.push_back({file, e.use, [&e] { return Channels{finished(e.make(), e.peak)}; }});
     }
     return recipes;

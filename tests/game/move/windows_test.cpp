@@ -100,7 +100,7 @@ TEST_P(WindowMoveTest, PlaysItsSoundAndMovesItsWindowToItsTarget) {
     EXPECT_EQ(room.game.object(path).localPosition(), (engine::Vec3{target, 0, 0}));
 }
 
-const std::vector<std::string> kWindowSound{"sounds/se08.wav"};
+const std::vector<std::string> kWindowSound{"sounds/se08.ogg"};
 const std::vector<std::string> kSilent{};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +127,7 @@ TEST(SavedNoticeTest, ShownBySaveHiddenByClosingTheMenuOrTheLinksOnly) {
     room.game.platform.audio.effects.clear();
     room.game.tap("Canvas/Menu/Save");
     EXPECT_EQ(room.game.platform.preferences->getInt("keloflag030"), 1);
-    EXPECT_EQ(room.game.platform.audio.effects.back().first, "sounds/se00.wav");
+    EXPECT_EQ(room.game.platform.audio.effects.back().first, "sounds/se00.ogg");
     EXPECT_TRUE(room.saved());
 
     room.game.tap("Canvas/Hint/Close");

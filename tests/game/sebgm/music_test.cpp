@@ -95,8 +95,8 @@ TEST(SoundButtonsTest, EachPlaysItsNumberOverWhatStillSounds) {
     EXPECT_EQ(room.sounds(), (std::vector<std::string>{"2", "14"}));
     auto& effects = room.game.platform.audio.effects;
     ASSERT_GE(effects.size(), 2u);
-    EXPECT_EQ(effects[effects.size() - 2].first, "sounds/se02.wav");
-    EXPECT_EQ(effects.back().first, "sounds/se14.wav");
+    EXPECT_EQ(effects[effects.size() - 2].first, "sounds/se02.ogg");
+    EXPECT_EQ(effects.back().first, "sounds/se14.ogg");
     EXPECT_EQ(effects.back().second, 1.0f);
 }
 

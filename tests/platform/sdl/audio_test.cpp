@@ -34,7 +34,7 @@ TEST(SdlAudioTest, WithoutADeviceTheGameIsSilentAndSaysSoOnce) {
     platform::CapturedLog log;
     platform::sdl::SdlAudio audio("/nonexistent", log);
     EXPECT_FALSE(audio.hasDevice());
-    audio.playEffect("sounds/se00.wav", 1);
+    audio.playEffect("sounds/se00.ogg", 1);
     audio.playMusic("sounds/bgm.ogg", 0.5f, true);
     audio.setMusicVolume(0.2f);
     audio.stopMusic();
