@@ -68,7 +68,7 @@ def arrows(view, room):
         out.append(placed("Left", room_model.ARROW_LEFT, [image("pictures/arrow_left.png"), button(binding(left))]))
         out.append(placed("Right", room_model.ARROW_RIGHT, [image("pictures/arrow_right.png"), button(binding(right))]))
     if view.back is not None:
-        out.append(placed("Back", room_model.back_rect(view), [image("pictures/arrow_back.png"), button(binding(view.back))]))
+        out.append(placed("Back", room_model.ARROW_BACK, [image("pictures/arrow_back.png"), button(binding(view.back))]))
     return out
 
 

@@ -67,10 +67,6 @@ def dial_rects(count):
     return [(int(-pitch * (count - 1) / 2 + pitch * k), 120, size, size) for k in range(count)]
 
 
-def back_rect(view):
-    return ARROW_BACK
-
-
 @dataclass
 class Spot:
     name: str
@@ -227,7 +223,7 @@ def tappables(place, model):
         if place.name in model.room_of(place.name).neighbours:
             out += [("Left", ARROW_LEFT), ("Right", ARROW_RIGHT)]
         if place.back is not None:
-            out.append(("Back", back_rect(place)))
+            out.append(("Back", ARROW_BACK))
     else:
         if place.back:
             out.append(("Back", CLOSE_UP_BACK))
