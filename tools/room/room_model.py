@@ -32,7 +32,8 @@ MIN_TAP = 100
 CONTENT_TOP = 670   # nothing tappable of a view above this
 CONTENT_BOTTOM = -620
 
-ROOM_HANDLERS = set(
+# Every handler of the room controller, in the order of its tables.
+ROOM_HANDLER_ORDER = (
     ["LRbox1kelo"] + [f"Idou{n:02d}kelo" for n in range(1, 33)] + [f"Idou{n}Kelo" for n in range(33, 38)] +
     ("Item1get1kelo Item1get2kelo Item1use1kelo Item1use2kelo Item1use3kelo "
      "Item2get1kelo Item2get2kelo Item2use1kelo Item2use2kelo "
@@ -44,6 +45,7 @@ ROOM_HANDLERS = set(
      "Item8get1kelo Item8get2kelo Item8use1kelo Item8use2kelo "
      "Item9get1kelo Item9use1darv Item9use2darv Item10get1kelo Item10use1darv "
      "GameEnding1 GameEnding2 Save").split())
+ROOM_HANDLERS = set(ROOM_HANDLER_ORDER)
 SEQUENCE_HANDLERS = {"Anime1"}
 
 
