@@ -24,6 +24,7 @@
 #include "game/move/kelo_amime1.h"
 #include "game/move/moves_kelo.h"
 #include "game/views.h"
+#include "engine/game_object.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sim/desktop_services.h"
 
@@ -156,10 +157,14 @@ struct RoomParts {
     }
 };
 
-// A tap, or at a lock: its dials stepped to the solution, then its answer pressed.
+// A tap, or at a lock: its dials stepped to the solution, then its answer
+// pressed. A tap that looks at the selected item may come with an item
+// selected just before it, and with the item left selected unselected after.
 struct Move {
     std::int32_t button = -1;  // the number of the tapped button's object
     bool lock = false;
+    std::int32_t item = 0;  // the item selected before the tap; 0 for the selection as it is
+    bool unselect = false;  // the selected item's slot tapped after
     bool operator==(const Move&) const = default;
 };
 
@@ -249,6 +254,33 @@ std::vector<std::string> handlerCatalogue() {
     return out;
 }
 
+bool under(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+// The item selected in a flag store, or 0.
+int selectedItem(const std::vector<bool>& flags) {
+    for (int k = 1; k <= game::flag::kItems; ++k)
+        if (flags[static_cast<std::size_t>(game::flag::selected(k))]) return k;
+    return 0;
+}
+
+// Two flag stores alike but for the selected item.
+bool sameButSelection(const std::vector<bool>& a, const std::vector<bool>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto index = static_cast<int>(i);
+        bool selection = index >= game::flag::selected(1) && index <= game::flag::selected(game::flag::kItems);
+        if (!selection && a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+// A close-up that leaves a view's buttons open to taps: its states are not
+// the same over every view behind it, and the search starts again without folding them.
+struct CloseUpsLetTapsThrough {};
+
 std::uint64_t hashOf(std::span<const std::int32_t> words) {
     std::uint64_t h = 1469598103934665603ull;
     for (std::int32_t w : words) h = (h ^ static_cast<std::uint32_t>(w)) * 1099511628211ull;
@@ -257,8 +289,9 @@ std::uint64_t hashOf(std::span<const std::int32_t> words) {
 
 class Explorer {
 public:
-    Explorer(const engine::SceneLibrary& scenes, const SolveSettings& settings)
-        : scenes_(scenes), settings_(settings), watch_(trace_) {}
+    // Close-ups are folded (see intern) unless `foldCloseUps` is false.
+    Explorer(const engine::SceneLibrary& scenes, const SolveSettings& settings, bool foldCloseUps)
+        : scenes_(scenes), settings_(settings), watch_(trace_), foldCloseUps_(foldCloseUps) {}
 
     SolveReport run();
 
@@ -270,6 +303,7 @@ private:
         Move move;                        // the move from the parent
         bool expanded = false;
         std::uint8_t endings = 0;  // bit e: a move here leaves for ending e
+        std::uint32_t behind = kNone;  // with a close-up open: the state's words in behindCloseUps_
     };
     // The cheapest move into an ending.
     struct Best {
@@ -279,14 +313,23 @@ private:
     };
 
     void open();
-    std::span<const std::int32_t> words(std::uint32_t id) const {
+    // What tells the state from every other (see intern).
+    std::span<const std::int32_t> key(std::uint32_t id) const {
         return {arena_.data() + nodes_[id].offset, nodes_[id].size};
+    }
+    // The state itself, as captured.
+    std::span<const std::int32_t> words(std::uint32_t id) const {
+        return nodes_[id].behind == kNone ? key(id) : std::span<const std::int32_t>(behindCloseUps_[nodes_[id].behind]);
     }
     std::uint32_t intern(const engine::StateWords& state);
     void reach(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps);
     void expand(std::uint32_t id);
+    void restoreOrigin();
+    void pressObject(std::int32_t number);
+    bool play(const Action& action, int item);
+    void learnSlot(const Action& action, const std::vector<bool>& flags);
+    bool unselect(int item);
     void noteScreen();
-    std::vector<std::int32_t> liveFlags() const;
 
     // Analysis once the search is over.
     void reportEndings(SolveReport& report);
@@ -306,18 +349,49 @@ private:
     bool damaged_ = false;
 
     std::vector<std::int32_t> arena_;
+    std::vector<engine::StateWords> behindCloseUps_;
+    std::size_t roomStripNumber_ = 0;
+    bool foldCloseUps_;
     std::vector<Node> nodes_;
     std::unordered_multimap<std::uint64_t, std::uint32_t> index_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> edges_;
     std::vector<std::vector<std::uint32_t>> buckets_;
     std::vector<Best> best_ = std::vector<Best>(game::MovesKelo::kEndings.size());
 
+    // The state being expanded, as it was before each of its moves.
+    struct Origin {
+        std::uint32_t id = kNone;
+        engine::StateWords words;
+        engine::StateWords elsewhere;  // the words without the room strip's place
+        std::vector<bool> flags;
+        engine::Vec3 roomAt, itemsAt;
+    } origin_;
+    // Each item's slot in the bar, learnt when a tap selects or unselects it.
+    struct Slot {
+        std::int32_t button = -1;
+        engine::Vec2 point;
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(game::flag::kItems + 1);
+    // What a button outside the views did, by the state without its view,
+    // the button and the item selected first: where it led, if anywhere.
+    struct Outcome {
+        std::uint32_t node = kNone;
+        std::uint32_t taps = 0;
+        Move move;
+        bool looked = false;
+    };
+    struct WordsHash {
+        std::size_t operator()(const engine::StateWords& w) const { return hashOf(w); }
+    };
+    std::unordered_map<engine::StateWords, Outcome, WordsHash> outsideSeen_;
+    std::vector<bool> inRoom_;  // by object number: under the room strip
+
     std::vector<bool> tappable_, flagSeen_, viewSeen_, closeUpSeen_;
     std::vector<std::string> buttonPaths_;               // of every object, by number
     std::vector<std::vector<std::string>> buttonCalls_;  // Type.Operation of each button's bindings
     std::vector<std::size_t> buttons_;                   // the numbers of the objects with a button
     std::set<std::string> unfollowed_;
-    std::set<std::vector<std::int32_t>> flagCombinations_;
+    std::set<std::vector<bool>> flagCombinations_;
 };
 
 // A new session of the room; after the first, the tracker follows it into
@@ -337,16 +411,27 @@ void Explorer::open() {
     damaged_ = false;
 }
 
+// A state is known by its words, but with a close-up open the view behind it
+// takes no part: the close-up's buttons are the same over every view, and it
+// closes back onto the view it opened on, which is a few taps from any other.
+// So states that differ only in that view are one, kept as the first reached.
 std::uint32_t Explorer::intern(const engine::StateWords& state) {
-    std::uint64_t h = hashOf(state);
+    bool closeUp = foldCloseUps_ && !(parts_->itemStrip->localPosition().x == game::views::kItemStripClosedX);
+    engine::StateWords masked = closeUp ? states_->withoutMove(state, roomStripNumber_) : engine::StateWords();
+    const engine::StateWords& k = closeUp ? masked : state;
+    std::uint64_t h = hashOf(k);
     auto [first, last] = index_.equal_range(h);
     for (auto it = first; it != last; ++it)
-        if (sameWords(words(it->second), state)) return it->second;
+        if (sameWords(key(it->second), k)) return it->second;
     auto id = static_cast<std::uint32_t>(nodes_.size());
     Node node;
     node.offset = static_cast<std::uint32_t>(arena_.size());
-    node.size = static_cast<std::uint32_t>(state.size());
-    arena_.insert(arena_.end(), state.begin(), state.end());
+    node.size = static_cast<std::uint32_t>(k.size());
+    arena_.insert(arena_.end(), k.begin(), k.end());
+    if (closeUp) {
+        node.behind = static_cast<std::uint32_t>(behindCloseUps_.size());
+        behindCloseUps_.push_back(state);
+    }
     nodes_.push_back(node);
     index_.emplace(h, id);
     return id;
@@ -356,17 +441,14 @@ void Explorer::reach(std::uint32_t from, std::uint32_t to, const Move& move, std
     edges_.emplace_back(from, to);
     std::uint32_t dist = nodes_[from].dist + taps;
     if (dist >= nodes_[to].dist) return;
+    // A folded close-up keeps the way it was first reached by: its words, and
+    // so the moves on from it, hold the view behind it that way gave.
+    if (nodes_[to].behind != kNone && nodes_[to].parent != kNone) return;
     nodes_[to].dist = dist;
     nodes_[to].parent = from;
     nodes_[to].move = move;
     if (buckets_.size() <= dist) buckets_.resize(dist + 1);
     buckets_[dist].push_back(to);
-}
-
-std::vector<std::int32_t> Explorer::liveFlags() const {
-    std::vector<std::int32_t> words;
-    parts_->flags->saveState(words);
-    return words;
 }
 
 void Explorer::noteScreen() {
@@ -377,57 +459,147 @@ void Explorer::noteScreen() {
 }
 
 // Every move from a state: each one played from the state as it was, and
-// followed when it changed the flags or moved a strip.
+// followed when it changed the flags or moved a strip. The item slots are
+// not moves of their own: a tap that reads which item is selected is played
+// again after each slot on screen, and a move that leaves an item selected
+// ends by unselecting it where it can. A state with an item selected and the
+// same without are one tap apart both ways, so nothing is lost by keeping to
+// the second, and the states are fewer by the number of items held.
 void Explorer::expand(std::uint32_t id) {
-    engine::StateWords from(words(id).begin(), words(id).end());
-    auto restore = [&] {
-        if (damaged_) open();
-        states_->restore(from);
-    };
-    restore();
+    origin_.id = id;
+    origin_.words.assign(words(id).begin(), words(id).end());
+    origin_.elsewhere = states_->withoutMove(origin_.words, roomStripNumber_);
+    restoreOrigin();
     nodes_[id].expanded = true;
     noteScreen();
-    std::vector<std::int32_t> flags = liveFlags();
-    flagCombinations_.insert(flags);
-    for (std::size_t i = 0; i < parts_->flags->flags.size(); ++i)
-        if (parts_->flags->flags[i]) flagSeen_[i] = true;
-    engine::Vec3 roomAt = parts_->roomStrip->localPosition(), itemsAt = parts_->itemStrip->localPosition();
+    origin_.flags = parts_->flags->flags;
+    flagCombinations_.insert(origin_.flags);
+    origin_.roomAt = parts_->roomStrip->localPosition();
+    origin_.itemsAt = parts_->itemStrip->localPosition();
 
     std::vector<engine::TapTarget> targets = engine::tapTargets(session_->world());
-    for (const engine::TapTarget& t : targets)
-        tappable_[static_cast<std::size_t>(parts_->buttonObject.at(t.button))] = true;
-    for (const Action& action : actionsOn(*parts_, targets)) {
-        restore();
-        for (std::int32_t b : action.buttons) {
-            std::uint64_t effects = trace_.effects;
-            std::vector<std::int32_t> flagsBefore = liveFlags();
-            session_->press(*states_->object(static_cast<std::size_t>(b))->getComponent<engine::Button>());
-            if (session_->leaving()) break;
-            // A tap that showed, moved, set and started nothing leaves nothing to follow.
-            if (trace_.effects != effects || liveFlags() != flagsBefore || session_->waiting()) session_->settle();
-        }
-        auto taps = static_cast<std::uint32_t>(action.points.size());
-        if (auto scene = session_->leaving()) {
-            damaged_ = true;
-            const auto& endings = game::MovesKelo::kEndings;
-            auto e = static_cast<std::size_t>(std::find(endings.begin(), endings.end(), *scene) - endings.begin());
-            if (e == endings.size()) continue;  // the title or quitting: not a way through the room
-            nodes_[id].endings |= static_cast<std::uint8_t>(1u << e);
-            if (nodes_[id].dist + taps < best_[e].dist) best_[e] = {id, action.move, nodes_[id].dist + taps};
-            continue;
-        }
-        if (!states_->intact()) {
-            damaged_ = true;
-            unfollowed_.insert(describe(action.move));
-            continue;
-        }
-        bool progressed = liveFlags() != flags || !(parts_->roomStrip->localPosition() == roomAt) ||
-                          !(parts_->itemStrip->localPosition() == itemsAt);
-        engine::StateWords after = states_->capture();
-        if (!progressed) continue;  // a look at a window, a sound, a refused answer: nothing to follow
-        std::uint32_t next = intern(after);
-        reach(id, next, action.move, taps);
+    std::vector<std::int32_t> onScreen;  // numbers, as a move may build the world anew
+    bool closeUp = !(origin_.itemsAt.x == game::views::kItemStripClosedX);
+    for (const engine::TapTarget& t : targets) {
+        onScreen.push_back(parts_->buttonObject.at(t.button));
+        tappable_[static_cast<std::size_t>(onScreen.back())] = true;
+        if (closeUp && foldCloseUps_ && inRoom_[static_cast<std::size_t>(onScreen.back())]) throw CloseUpsLetTapsThrough();
     }
+    std::vector<Action> actions = actionsOn(*parts_, targets);
+    std::vector<const Action*> looking;
+    for (const Action& action : actions)
+        if (play(action, 0)) looking.push_back(&action);
+    for (int item = 1; item <= game::flag::kItems; ++item) {
+        std::int32_t slot = slots_[static_cast<std::size_t>(item)].button;
+        if (std::find(onScreen.begin(), onScreen.end(), slot) == onScreen.end()) continue;
+        for (const Action* action : looking) play(*action, item);
+    }
+}
+
+void Explorer::restoreOrigin() {
+    if (damaged_) open();
+    states_->restore(origin_.words);
+}
+
+void Explorer::pressObject(std::int32_t number) {
+    std::uint64_t effects = trace_.effects;
+    std::vector<bool> before = parts_->flags->flags;
+    session_->press(*states_->object(static_cast<std::size_t>(number))->getComponent<engine::Button>());
+    if (session_->leaving()) return;
+    // A tap that showed, moved, set and started nothing leaves nothing to follow.
+    if (trace_.effects != effects || parts_->flags->flags != before || session_->waiting()) session_->settle();
+}
+
+// Plays one move from the state being expanded (after tapping `item`'s slot,
+// unless 0) and follows it. True when the move's own taps read which item is
+// selected, so that it may do otherwise with another.
+bool Explorer::play(const Action& action, int item) {
+    Move move = action.move;
+    move.item = item;
+    std::uint32_t taps = static_cast<std::uint32_t>(action.points.size()) + (item ? 1 : 0);
+    // A button outside the views does the same over every view of a state.
+    bool outside = foldCloseUps_ && action.buttons.size() == 1 && !inRoom_[static_cast<std::size_t>(action.buttons[0])];
+    engine::StateWords seen;
+    if (outside) {
+        seen = origin_.elsewhere;
+        seen.insert(seen.end(), {action.buttons[0], item});
+        if (auto known = outsideSeen_.find(seen); known != outsideSeen_.end()) {
+            const Outcome& o = known->second;
+            if (o.node != kNone) reach(origin_.id, o.node, o.move, o.taps);
+            return o.looked;
+        }
+    }
+    auto remember = [&](Outcome o) {
+        if (outside) outsideSeen_.emplace(std::move(seen), o);
+        return o.looked;
+    };
+    restoreOrigin();
+    if (item) pressObject(slots_[static_cast<std::size_t>(item)].button);
+    std::vector<bool> reads(origin_.flags.size());
+    game::flag::watchedReads = &reads;
+    for (std::int32_t b : action.buttons) {
+        if (session_->leaving()) break;
+        pressObject(b);
+    }
+    game::flag::watchedReads = nullptr;
+    bool looked = false;
+    for (int k = 1; k <= game::flag::kItems; ++k) looked = looked || reads[static_cast<std::size_t>(game::flag::selected(k))];
+
+    std::uint32_t id = origin_.id;
+    if (auto scene = session_->leaving()) {
+        damaged_ = true;
+        const auto& endings = game::MovesKelo::kEndings;
+        auto e = static_cast<std::size_t>(std::find(endings.begin(), endings.end(), *scene) - endings.begin());
+        if (e == endings.size()) return looked;  // the title or quitting: not a way through the room
+        nodes_[id].endings |= static_cast<std::uint8_t>(1u << e);
+        if (nodes_[id].dist + taps < best_[e].dist) best_[e] = {id, move, nodes_[id].dist + taps};
+        return looked;
+    }
+    if (!states_->intact()) {
+        damaged_ = true;
+        unfollowed_.insert(describe(move));
+        return looked;
+    }
+    // Captured before anything else, so that the tracker knows what the next restore undoes.
+    engine::StateWords after = states_->capture();
+    const std::vector<bool>& flags = parts_->flags->flags;
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        if (flags[i]) flagSeen_[i] = true;  // also the selections, which no kept state holds
+    bool moved = !(parts_->roomStrip->localPosition() == origin_.roomAt) ||
+                 !(parts_->itemStrip->localPosition() == origin_.itemsAt);
+    // A look at a window, a sound, a refused answer: nothing to follow.
+    if (!moved && flags == origin_.flags) return remember({kNone, 0, move, looked});
+    if (!moved && sameButSelection(flags, origin_.flags)) {
+        if (item == 0 && action.buttons.size() == 1) learnSlot(action, flags);
+        return remember({kNone, 0, move, false});  // a slot: the same place with another item selected
+    }
+    if (int k = selectedItem(flags); k && unselect(k)) {
+        move.unselect = true;
+        ++taps;
+        after = states_->capture();
+    }
+    std::uint32_t next = intern(after);
+    reach(id, next, move, taps);
+    // Only a state with a close-up open is the same whatever the view behind.
+    if (nodes_[next].behind != kNone) remember({next, taps, move, looked});
+    return looked;
+}
+
+// The slot a tap turned out to be: the item it selected, or the one it unselected.
+void Explorer::learnSlot(const Action& action, const std::vector<bool>& flags) {
+    int item = selectedItem(flags);
+    if (!item) item = selectedItem(origin_.flags);
+    if (item) slots_[static_cast<std::size_t>(item)] = {action.buttons[0], action.points[0]};
+}
+
+// Taps the slot of the selected `item` when a tap at it reaches the slot.
+bool Explorer::unselect(int item) {
+    const Slot& slot = slots_[static_cast<std::size_t>(item)];
+    if (slot.button < 0) return false;
+    engine::Button* hit = engine::hitTest(session_->world(), slot.point);
+    if (!hit || parts_->buttonObject.at(hit) != slot.button) return false;
+    pressObject(slot.button);
+    return !session_->leaving();
 }
 
 SolveReport Explorer::run() {
@@ -452,6 +624,8 @@ SolveReport Explorer::run() {
 
     SolveReport report;
     report.room = settings_.room;
+    roomStripNumber_ = states_->indexOf(*parts_->roomStrip);
+    for (std::size_t i = 0; i < objects; ++i) inRoom_.push_back(under(*states_->object(i), *parts_->roomStrip));
     std::uint32_t root = intern(states_->capture());
     nodes_[root].dist = 0;
     buckets_.assign(1, {root});
@@ -489,7 +663,10 @@ std::vector<Move> Explorer::movesTo(std::uint32_t id) const {
 
 std::string Explorer::describe(const Move& move) const {
     if (move.button < 0) return "nothing";
-    return buttonPaths_[static_cast<std::size_t>(move.button)] + (move.lock ? " (the lock set and answered)" : "");
+    std::string out = buttonPaths_[static_cast<std::size_t>(move.button)];
+    if (move.lock) out += " (the lock set and answered)";
+    if (move.item) out += " (after tapping item " + std::to_string(move.item) + "'s slot)";
+    return out;
 }
 
 // Plays the moves again in a new session, as the written walk-through will,
@@ -505,22 +682,42 @@ Route Explorer::replay(const std::vector<Move>& moves, std::uint32_t last, Solve
     std::reverse(path.begin(), path.end());
 
     Route route;
+    auto tapAt = [&](engine::Vec2 p) {
+        auto hit = engine::hitTest(session.world(), p);
+        std::string button = hit ? hit->gameObject().path() : std::string();
+        route.taps.push_back({p, button, session.frame()});
+        session.tap(p);
+    };
+    auto slotPoint = [&](int item) {
+        std::int32_t slot = slots_[static_cast<std::size_t>(item)].button;
+        std::vector<engine::TapTarget> targets = engine::tapTargets(session.world());
+        auto at = std::find_if(targets.begin(), targets.end(),
+                               [&](const engine::TapTarget& t) { return parts.buttonObject.at(t.button) == slot; });
+        return at == targets.end() ? std::optional<engine::Vec2>() : at->point;
+    };
     for (std::size_t m = 0; m < moves.size(); ++m) {
+        const Move& move = moves[m];
         std::vector<Action> actions = actionsOn(parts, engine::tapTargets(session.world()));
-        auto action = std::find_if(actions.begin(), actions.end(), [&](const Action& a) { return a.move == moves[m]; });
-        if (action == actions.end()) {
-            report.notes.push_back("The route through " + describe(moves[m]) + " could not be played again.");
+        auto action = std::find_if(actions.begin(), actions.end(), [&](const Action& a) {
+            return a.move.button == move.button && a.move.lock == move.lock;
+        });
+        std::optional<engine::Vec2> slot = move.item ? slotPoint(move.item) : std::nullopt;
+        if (action == actions.end() || (move.item && !slot)) {
+            report.notes.push_back("The route through " + describe(move) + " could not be played again.");
             return route;
         }
+        if (slot) tapAt(*slot);
         for (engine::Vec2 p : action->points) {
             if (session.leaving()) break;
-            auto hit = engine::hitTest(session.world(), p);
-            std::string button = hit ? hit->gameObject().path() : std::string();
-            route.taps.push_back({p, button, session.frame()});
-            session.tap(p);
+            tapAt(p);
+        }
+        if (move.unselect && !session.leaving()) {
+            int item = selectedItem(parts.flags->flags);
+            std::optional<engine::Vec2> at = item ? slotPoint(item) : std::nullopt;
+            if (at) tapAt(*at);
         }
         if (m + 1 < path.size() && !sameWords(states.capture(), words(path[m + 1])))
-            report.notes.push_back("The route through " + describe(moves[m]) + " did not play the same way again.");
+            report.notes.push_back("The route through " + describe(move) + " did not play the same way again.");
     }
     // Leaving: the fade runs out, and the next frame switches the scene.
     engine::SceneFader* fader = session.world().fader();
@@ -622,7 +819,11 @@ void Explorer::reportCoverage(SolveReport& report) {
 }  // namespace
 
 SolveReport solve(const engine::SceneLibrary& scenes, const SolveSettings& settings) {
-    return Explorer(scenes, settings).run();
+    try {
+        return Explorer(scenes, settings, true).run();
+    } catch (const CloseUpsLetTapsThrough&) {
+        return Explorer(scenes, settings, false).run();
+    }
 }
 
 }  // namespace app

@@ -214,6 +214,20 @@ Vec3 WorldStates::positionIn(std::span<const std::int32_t> state, std::size_t in
     return objects_[index].position;
 }
 
+StateWords WorldStates::withoutMove(std::span<const std::int32_t> state, std::size_t index) const {
+    // The words are three runs, each led by its count: flipped objects, moved objects (four words each), kept state.
+    StateWords out(state.begin(), state.end());
+    std::size_t counted = static_cast<std::size_t>(out[0]) + 1;
+    std::size_t at = counted + 1;
+    for (std::int32_t n = out[counted]; n > 0; --n, at += 4) {
+        if (static_cast<std::size_t>(out[at]) != index) continue;
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(at), out.begin() + static_cast<std::ptrdiff_t>(at + 4));
+        --out[counted];
+        break;
+    }
+    return out;
+}
+
 bool WorldStates::activeIn(std::span<const std::int32_t> state, std::size_t index) const {
     auto flipped = decode(state).inactive;
     auto number = static_cast<std::int32_t>(index);

@@ -44,6 +44,8 @@ public:
     // Where object `index` is, and whether it is active, in a state.
     Vec3 positionIn(std::span<const std::int32_t> state, std::size_t index) const;
     bool activeIn(std::span<const std::int32_t> state, std::size_t index) const;
+    // `state` with object `index` put back where it was at the start.
+    StateWords withoutMove(std::span<const std::int32_t> state, std::size_t index) const;
     // What `component` keeps in a state (its saveState words); empty if it keeps nothing.
     StateWords keptIn(std::span<const std::int32_t> state, const Component& component) const;
 

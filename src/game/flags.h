@@ -81,7 +81,12 @@ inline constexpr FlagRange kUsedFlags[] = {{kNetworkIndicator, kNetworkIndicator
                                              {kStoryClosed, kSecondNetworkAdAsked}};
 
 inline std::vector<bool>& store() { return keloFlagManager::Instance().flags; }
-inline bool isSet(int index) { return store()[static_cast<std::size_t>(index)]; }
+// While a tool watches (the solver does), every index read is marked here.
+inline std::vector<bool>* watchedReads = nullptr;
+inline bool isSet(int index) {
+    if (watchedReads) (*watchedReads)[static_cast<std::size_t>(index)] = true;
+    return store()[static_cast<std::size_t>(index)];
+}
 inline void set(int index, bool value) { store()[static_cast<std::size_t>(index)] = value; }
 
 // Item n is held: taken and not placed or used up.
