@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "app/options.h"
+#include "app/order_free_moves.h"
 #include "engine/registry.h"
 #include "engine/scene_fader.h"
 #include "engine/scene_file.h"
@@ -218,11 +219,15 @@ public:
     void beforeOperation(const engine::Component& c, const engine::OperationInfo&, const engine::Arg&) override {
         effects_ = trace_.effects;
         flags_ = flagsOf(c.world());
+        if (depth_++ == 0) game::flag::watchedReads = reads;
     }
     void afterOperation(const engine::Component& c, const engine::OperationInfo& op, const engine::Arg&) override {
+        if (--depth_ == 0) game::flag::watchedReads = nullptr;
         if (trace_.effects != effects_ || flagsOf(c.world()) != flags_) ran.insert(c.type().name + "." + op.name);
     }
     std::set<std::string> ran;
+    // Where the flags that operations read are marked, while a move is played.
+    std::vector<bool>* reads = nullptr;
 
 private:
     static std::vector<bool> flagsOf(engine::World& world) {
@@ -232,6 +237,7 @@ private:
     const EffectTrace& trace_;
     std::uint64_t effects_ = 0;
     std::vector<bool> flags_;
+    int depth_ = 0;
 };
 
 template <class... Lock>
@@ -277,6 +283,20 @@ bool sameButSelection(const std::vector<bool>& a, const std::vector<bool>& b) {
     return true;
 }
 
+// What tells a state from every other: its words, but without the locks'
+// dials, which are only ever set to their solution in one move from wherever
+// they stand, and, with a close-up open and `closeUp`, without the view
+// behind it: the close-up's buttons are the same over every view, and it
+// closes back onto the view it opened on, which is a few taps from any other.
+// So states that differ only in those are one, kept as the first reached.
+engine::StateWords keyOf(const engine::WorldStates& states, const RoomParts& parts, const engine::StateWords& words,
+                         bool closeUp, std::size_t roomStrip) {
+    engine::StateWords key = closeUp ? states.withoutMove(words, roomStrip) : words;
+    for (game::DialPuzzle* lock : parts.locks)
+        if (auto* component = dynamic_cast<const engine::Component*>(lock)) key = states.withoutKept(key, *component);
+    return key;
+}
+
 // A close-up that leaves a view's buttons open to taps: its states are not
 // the same over every view behind it, and the search starts again without folding them.
 struct CloseUpsLetTapsThrough {};
@@ -303,7 +323,28 @@ private:
         Move move;                        // the move from the parent
         bool expanded = false;
         std::uint8_t endings = 0;  // bit e: a move here leaves for ending e
-        std::uint32_t behind = kNone;  // with a close-up open: the state's words in behindCloseUps_
+        std::uint32_t own = kNone;  // when its key leaves something out: the state's words in ownWords_
+        bool folded = false;        // a close-up open over whichever view was first reached with it
+        bool queued = false;        // in its stage's list of states to play
+        std::uint32_t stage = kNone;
+        std::uint32_t wayRead = kNone;  // the flags the move here from its parent read, in wayReads_
+    };
+    // The states that share a combination of flags: the first reached, and
+    // whether all the others have been reached from it and played.
+    struct Stage {
+        std::uint32_t entry = kNone;
+        bool expanded = false;
+        std::vector<bool> flags;
+    };
+    // A move out of the stage being played, not followed until the stage is done.
+    struct Exit {
+        std::uint32_t from;
+        Move move;
+        std::uint32_t taps;
+        engine::StateWords words;
+        bool closeUp;
+        std::vector<bool> flags;
+        std::vector<int> read;
     };
     // The cheapest move into an ending.
     struct Best {
@@ -319,13 +360,19 @@ private:
     }
     // The state itself, as captured.
     std::span<const std::int32_t> words(std::uint32_t id) const {
-        return nodes_[id].behind == kNone ? key(id) : std::span<const std::int32_t>(behindCloseUps_[nodes_[id].behind]);
+        return nodes_[id].own == kNone ? key(id) : std::span<const std::int32_t>(ownWords_[nodes_[id].own]);
     }
-    std::uint32_t intern(const engine::StateWords& state);
-    void reach(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps);
+    std::uint32_t intern(const engine::StateWords& state, bool closeUp);
+    bool reach(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps);
+    std::uint32_t stageOf(std::uint32_t node, const std::vector<bool>& flags);
+    void playStage(std::uint32_t stage, SolveReport& report);
+    void leaveStage(std::uint32_t stage);
+    std::optional<OrderFreeMoves::Group> firstMoves(std::uint32_t stage) const;
+    std::vector<int> wayTo(std::uint32_t node, std::uint32_t stage) const;
     void expand(std::uint32_t id);
     void restoreOrigin();
-    void pressObject(std::int32_t number);
+    void pressObject(std::int32_t number, std::vector<bool>& reads);
+    void within(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps, std::vector<int> read);
     bool play(const Action& action, int item);
     void learnSlot(const Action& action, const std::vector<bool>& flags);
     bool unselect(int item);
@@ -349,13 +396,19 @@ private:
     bool damaged_ = false;
 
     std::vector<std::int32_t> arena_;
-    std::vector<engine::StateWords> behindCloseUps_;
+    std::vector<engine::StateWords> ownWords_;
     std::size_t roomStripNumber_ = 0;
     bool foldCloseUps_;
     std::vector<Node> nodes_;
     std::unordered_multimap<std::uint64_t, std::uint32_t> index_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> edges_;
-    std::vector<std::vector<std::uint32_t>> buckets_;
+    std::vector<std::vector<std::uint32_t>> buckets_;  // stages, by the taps to their first state
+    std::vector<Stage> stages_;
+    std::unordered_map<std::vector<bool>, std::uint32_t> stageNumbers_;
+    std::vector<std::uint32_t> toPlay_;  // the stage's states still to be played
+    std::vector<Exit> exits_;
+    std::vector<std::vector<int>> wayReads_;
+    std::unique_ptr<OrderFreeMoves> orders_;
     std::vector<Best> best_ = std::vector<Best>(game::MovesKelo::kEndings.size());
 
     // The state being expanded, as it was before each of its moves.
@@ -411,14 +464,9 @@ void Explorer::open() {
     damaged_ = false;
 }
 
-// A state is known by its words, but with a close-up open the view behind it
-// takes no part: the close-up's buttons are the same over every view, and it
-// closes back onto the view it opened on, which is a few taps from any other.
-// So states that differ only in that view are one, kept as the first reached.
-std::uint32_t Explorer::intern(const engine::StateWords& state) {
-    bool closeUp = foldCloseUps_ && !(parts_->itemStrip->localPosition().x == game::views::kItemStripClosedX);
-    engine::StateWords masked = closeUp ? states_->withoutMove(state, roomStripNumber_) : engine::StateWords();
-    const engine::StateWords& k = closeUp ? masked : state;
+std::uint32_t Explorer::intern(const engine::StateWords& state, bool closeUp) {
+    closeUp = closeUp && foldCloseUps_;
+    engine::StateWords k = keyOf(*states_, *parts_, state, closeUp, roomStripNumber_);
     std::uint64_t h = hashOf(k);
     auto [first, last] = index_.equal_range(h);
     for (auto it = first; it != last; ++it)
@@ -428,27 +476,42 @@ std::uint32_t Explorer::intern(const engine::StateWords& state) {
     node.offset = static_cast<std::uint32_t>(arena_.size());
     node.size = static_cast<std::uint32_t>(k.size());
     arena_.insert(arena_.end(), k.begin(), k.end());
-    if (closeUp) {
-        node.behind = static_cast<std::uint32_t>(behindCloseUps_.size());
-        behindCloseUps_.push_back(state);
+    node.folded = closeUp;
+    if (k != state) {
+        node.own = static_cast<std::uint32_t>(ownWords_.size());
+        ownWords_.push_back(state);
     }
     nodes_.push_back(node);
     index_.emplace(h, id);
     return id;
 }
 
-void Explorer::reach(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps) {
+// True when `to` is reached by a shorter way than before.
+bool Explorer::reach(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps) {
     edges_.emplace_back(from, to);
     std::uint32_t dist = nodes_[from].dist + taps;
-    if (dist >= nodes_[to].dist) return;
+    if (dist >= nodes_[to].dist) return false;
     // A folded close-up keeps the way it was first reached by: its words, and
     // so the moves on from it, hold the view behind it that way gave.
-    if (nodes_[to].behind != kNone && nodes_[to].parent != kNone) return;
+    if (nodes_[to].folded && nodes_[to].parent != kNone) return false;
     nodes_[to].dist = dist;
     nodes_[to].parent = from;
     nodes_[to].move = move;
-    if (buckets_.size() <= dist) buckets_.resize(dist + 1);
-    buckets_[dist].push_back(to);
+    return true;
+}
+
+// The stage of a state just reached with `flags`; a new one begins with it.
+std::uint32_t Explorer::stageOf(std::uint32_t node, const std::vector<bool>& flags) {
+    if (nodes_[node].stage != kNone) return nodes_[node].stage;
+    auto [it, added] = stageNumbers_.emplace(flags, static_cast<std::uint32_t>(stages_.size()));
+    if (added) {
+        stages_.push_back({node, false, flags});
+        std::uint32_t dist = nodes_[node].dist;
+        if (buckets_.size() <= dist) buckets_.resize(dist + 1);
+        buckets_[dist].push_back(it->second);
+    }
+    nodes_[node].stage = it->second;
+    return it->second;
 }
 
 void Explorer::noteScreen() {
@@ -501,10 +564,12 @@ void Explorer::restoreOrigin() {
     states_->restore(origin_.words);
 }
 
-void Explorer::pressObject(std::int32_t number) {
+void Explorer::pressObject(std::int32_t number, std::vector<bool>& reads) {
     std::uint64_t effects = trace_.effects;
     std::vector<bool> before = parts_->flags->flags;
+    watch_.reads = &reads;
     session_->press(*states_->object(static_cast<std::size_t>(number))->getComponent<engine::Button>());
+    watch_.reads = nullptr;
     if (session_->leaving()) return;
     // A tap that showed, moved, set and started nothing leaves nothing to follow.
     if (trace_.effects != effects || parts_->flags->flags != before || session_->waiting()) session_->settle();
@@ -525,7 +590,7 @@ bool Explorer::play(const Action& action, int item) {
         seen.insert(seen.end(), {action.buttons[0], item});
         if (auto known = outsideSeen_.find(seen); known != outsideSeen_.end()) {
             const Outcome& o = known->second;
-            if (o.node != kNone) reach(origin_.id, o.node, o.move, o.taps);
+            if (o.node != kNone) within(origin_.id, o.node, o.move, o.taps, {});
             return o.looked;
         }
     }
@@ -534,14 +599,12 @@ bool Explorer::play(const Action& action, int item) {
         return o.looked;
     };
     restoreOrigin();
-    if (item) pressObject(slots_[static_cast<std::size_t>(item)].button);
-    std::vector<bool> reads(origin_.flags.size());
-    game::flag::watchedReads = &reads;
+    std::vector<bool> slotReads(origin_.flags.size()), reads(origin_.flags.size());
+    if (item) pressObject(slots_[static_cast<std::size_t>(item)].button, slotReads);
     for (std::int32_t b : action.buttons) {
         if (session_->leaving()) break;
-        pressObject(b);
+        pressObject(b, reads);
     }
-    game::flag::watchedReads = nullptr;
     bool looked = false;
     for (int k = 1; k <= game::flag::kItems; ++k) looked = looked || reads[static_cast<std::size_t>(game::flag::selected(k))];
 
@@ -578,11 +641,105 @@ bool Explorer::play(const Action& action, int item) {
         ++taps;
         after = states_->capture();
     }
-    std::uint32_t next = intern(after);
-    reach(id, next, move, taps);
+    std::vector<int> read;
+    for (std::size_t f = 0; f < reads.size(); ++f)
+        if (reads[f] || slotReads[f]) read.push_back(static_cast<int>(f));
+    bool closeUp = !(parts_->itemStrip->localPosition().x == game::views::kItemStripClosedX);
+    if (parts_->flags->flags != origin_.flags) {
+        exits_.push_back({id, move, taps, std::move(after), closeUp, parts_->flags->flags, std::move(read)});
+        return looked;
+    }
+    std::uint32_t next = intern(after, closeUp);
+    within(id, next, move, taps, std::move(read));
     // Only a state with a close-up open is the same whatever the view behind.
-    if (nodes_[next].behind != kNone) remember({next, taps, move, looked});
+    if (nodes_[next].folded) remember({next, taps, move, looked});
     return looked;
+}
+
+// A move that kept the flags: its state is one more of the stage's, to be played.
+void Explorer::within(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps, std::vector<int> read) {
+    if (reach(from, to, move, taps) && !read.empty()) {
+        nodes_[to].wayRead = static_cast<std::uint32_t>(wayReads_.size());
+        wayReads_.push_back(std::move(read));
+    }
+    // A state may have been reached from another stage before its own is played.
+    nodes_[to].stage = nodes_[from].stage;
+    if (nodes_[to].queued) return;
+    nodes_[to].queued = true;
+    toPlay_.push_back(to);
+}
+
+// The flags the moves from the stage's first state to `node` read.
+std::vector<int> Explorer::wayTo(std::uint32_t node, std::uint32_t stage) const {
+    std::vector<int> out;
+    for (std::uint32_t n = node; n != stages_[stage].entry && n != kNone && nodes_[n].stage == stage; n = nodes_[n].parent)
+        if (nodes_[n].wayRead != kNone) {
+            const std::vector<int>& r = wayReads_[nodes_[n].wayRead];
+            out.insert(out.end(), r.begin(), r.end());
+        }
+    return out;
+}
+
+// Every state of a stage, reached from its first one by moves that keep its
+// flags; then the moves out of it.
+void Explorer::playStage(std::uint32_t stage, SolveReport& report) {
+    stages_[stage].expanded = true;
+    toPlay_.assign(1, stages_[stage].entry);
+    nodes_[stages_[stage].entry].queued = true;
+    for (std::size_t i = 0; i < toPlay_.size(); ++i) {
+        std::uint32_t id = toPlay_[i];
+        if (nodes_[id].expanded) continue;
+        if (nodes_.size() >= settings_.maxStates) {
+            report.complete = false;
+            break;
+        }
+        expand(id);
+    }
+    leaveStage(stage);
+}
+
+// Follows the moves out of the stage: all of them, or only those of the
+// smallest group of actors whose moves may be made first in any order of
+// play (see OrderFreeMoves), when each of them sets a flag nothing clears.
+void Explorer::leaveStage(std::uint32_t stage) {
+    std::optional<OrderFreeMoves::Group> first = firstMoves(stage);
+    for (const Exit& e : exits_) {
+        if (first && !first->count(orders_->actorOf(e.move.button))) continue;
+        std::uint32_t next = intern(e.words, e.closeUp);
+        reach(e.from, next, e.move, e.taps);
+        stageOf(next, e.flags);
+    }
+    exits_.clear();
+}
+
+std::optional<OrderFreeMoves::Group> Explorer::firstMoves(std::uint32_t stage) const {
+    const std::vector<bool>& flags = stages_[stage].flags;
+    auto hasExit = [&](int actor) {
+        return std::any_of(exits_.begin(), exits_.end(), [&](const Exit& e) { return orders_->actorOf(e.move.button) == actor; });
+    };
+    std::optional<OrderFreeMoves::Group> best;
+    for (const Exit& seed : exits_) {
+        OrderFreeMoves::Group group{orders_->actorOf(seed.move.button)};
+        for (bool grown = true; grown && *group.begin() >= 0;) {
+            std::vector<int> changed, read;
+            bool progress = true;
+            for (const Exit& e : exits_) {
+                if (!group.count(orders_->actorOf(e.move.button))) continue;
+                progress = progress && orders_->progresses(flags, e.flags);
+                for (std::size_t f = 0; f < flags.size(); ++f)
+                    if (flags[f] != e.flags[f]) changed.push_back(static_cast<int>(f));
+                std::vector<int> way = wayTo(e.from, stage);
+                read.insert(read.end(), e.read.begin(), e.read.end());
+                read.insert(read.end(), way.begin(), way.end());
+            }
+            std::optional<OrderFreeMoves::Group> others = orders_->conflicts(group, flags, changed, read);
+            if (!progress || !others || !std::all_of(others->begin(), others->end(), hasExit)) break;
+            if (others->empty() && (!best || group.size() < best->size())) best = group;
+            grown = !others->empty();
+            group.insert(others->begin(), others->end());
+        }
+    }
+    return best;
 }
 
 // The slot a tap turned out to be: the item it selected, or the one it unselected.
@@ -598,7 +755,8 @@ bool Explorer::unselect(int item) {
     if (slot.button < 0) return false;
     engine::Button* hit = engine::hitTest(session_->world(), slot.point);
     if (!hit || parts_->buttonObject.at(hit) != slot.button) return false;
-    pressObject(slot.button);
+    std::vector<bool> reads(parts_->flags->flags.size());
+    pressObject(slot.button, reads);
     return !session_->leaving();
 }
 
@@ -626,19 +784,13 @@ SolveReport Explorer::run() {
     report.room = settings_.room;
     roomStripNumber_ = states_->indexOf(*parts_->roomStrip);
     for (std::size_t i = 0; i < objects; ++i) inRoom_.push_back(under(*states_->object(i), *parts_->roomStrip));
-    std::uint32_t root = intern(states_->capture());
+    orders_ = std::make_unique<OrderFreeMoves>(*states_, *parts_->roomStrip, *parts_->itemStrip, parts_->locks);
+    std::uint32_t root = intern(states_->capture(), false);
     nodes_[root].dist = 0;
-    buckets_.assign(1, {root});
+    stageOf(root, parts_->flags->flags);
     for (std::size_t d = 0; d < buckets_.size() && report.complete; ++d) {
-        for (std::size_t i = 0; i < buckets_[d].size(); ++i) {
-            std::uint32_t id = buckets_[d][i];
-            if (nodes_[id].expanded || nodes_[id].dist != d) continue;
-            if (nodes_.size() >= settings_.maxStates) {
-                report.complete = false;
-                break;
-            }
-            expand(id);
-        }
+        for (std::size_t i = 0; i < buckets_[d].size() && report.complete; ++i)
+            if (!stages_[buckets_[d][i]].expanded) playStage(buckets_[d][i], report);
         std::vector<std::uint32_t>().swap(buckets_[d]);
     }
     report.states = nodes_.size();
@@ -716,7 +868,8 @@ Route Explorer::replay(const std::vector<Move>& moves, std::uint32_t last, Solve
             std::optional<engine::Vec2> at = item ? slotPoint(item) : std::nullopt;
             if (at) tapAt(*at);
         }
-        if (m + 1 < path.size() && !sameWords(states.capture(), words(path[m + 1])))
+        bool closeUp = foldCloseUps_ && !(parts.itemStrip->localPosition().x == game::views::kItemStripClosedX);
+        if (m + 1 < path.size() && !sameWords(keyOf(states, parts, states.capture(), closeUp, roomStripNumber_), key(path[m + 1])))
             report.notes.push_back("The route through " + describe(move) + " did not play the same way again.");
     }
     // Leaving: the fade runs out, and the next frame switches the scene.

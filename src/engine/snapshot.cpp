@@ -228,6 +228,26 @@ StateWords WorldStates::withoutMove(std::span<const std::int32_t> state, std::si
     return out;
 }
 
+StateWords WorldStates::withoutKept(std::span<const std::int32_t> state, const Component& component) const {
+    auto j = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.component.get() == &component; });
+    StateWords out(state.begin(), state.end());
+    if (j == kept_.end()) return out;
+    auto number = static_cast<std::int32_t>(j - kept_.begin());
+    std::size_t moves = static_cast<std::size_t>(out[0]) + 1;
+    std::size_t counted = moves + 1 + 4 * static_cast<std::size_t>(out[moves]);
+    std::size_t at = counted + 1;
+    for (std::int32_t n = out[counted]; n > 0; --n) {
+        auto size = static_cast<std::size_t>(out[at + 1]);
+        if (out[at] == number) {
+            out.erase(out.begin() + static_cast<std::ptrdiff_t>(at), out.begin() + static_cast<std::ptrdiff_t>(at + 2 + size));
+            --out[counted];
+            break;
+        }
+        at += 2 + size;
+    }
+    return out;
+}
+
 bool WorldStates::activeIn(std::span<const std::int32_t> state, std::size_t index) const {
     auto flipped = decode(state).inactive;
     auto number = static_cast<std::int32_t>(index);

@@ -46,6 +46,8 @@ public:
     bool activeIn(std::span<const std::int32_t> state, std::size_t index) const;
     // `state` with object `index` put back where it was at the start.
     StateWords withoutMove(std::span<const std::int32_t> state, std::size_t index) const;
+    // `state` with what `component` keeps as it was at the start.
+    StateWords withoutKept(std::span<const std::int32_t> state, const Component& component) const;
     // What `component` keeps in a state (its saveState words); empty if it keeps nothing.
     StateWords keptIn(std::span<const std::int32_t> state, const Component& component) const;
 

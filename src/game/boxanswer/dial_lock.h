@@ -63,6 +63,9 @@ public:
     virtual engine::GameObject* dialButton(std::size_t k) const = 0;
     virtual int tapsToSolution(std::size_t k) const = 0;
     virtual bool isAnswer(const engine::Binding& binding) const = 0;
+    // The flag an opening sets (kNoFlag for none), and the flags it needs set.
+    virtual int successFlag() const = 0;
+    virtual std::vector<int> requiredFlags() const = 0;
 };
 
 // The mechanism every dial lock shares: dials that step forward and wrap,
@@ -91,6 +94,10 @@ public:
     }
     bool isAnswer(const engine::Binding& binding) const override {
         return binding.target.get() == this && binding.operation && binding.operation->name == "AnswerButton";
+    }
+    int successFlag() const override { return Lock::kSuccessFlag; }
+    std::vector<int> requiredFlags() const override {
+        return {Lock::kRequiredFlags.begin(), Lock::kRequiredFlags.end()};
     }
 
     // The dials' values; put back, each dial's button shows its value's picture again.

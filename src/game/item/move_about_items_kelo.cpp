@@ -42,6 +42,12 @@ const std::vector<OpenRow>& openRows(int item) {
 
 }  // namespace
 
+std::vector<HandlerRow> openItemRows(int item) {
+    std::vector<HandlerRow> out;
+    for (const OpenRow& row : openRows(item)) out.push_back({row.when.set, row.when.clear, {}, {}, {}, {{item, row.closeUp}}, true});
+    return out;
+}
+
 KELO_REGISTER(MoveAboutItemsKelo) {
     KELO_FIELD(PanelItems);
 #define KELO_OPEN_REGISTER(n) KELO_OP(OpenItem##n);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
@@ -24,5 +26,8 @@ class MoveAboutItemsKelo : public engine::Component {
 private:
     void open(int item);
 };
+
+// The rows OpenItem<item> tries, as a tool reads them (see HandlerRow).
+std::vector<HandlerRow> openItemRows(int item);
 
 }  // namespace game

@@ -30,6 +30,10 @@ void KeloAmime1::Anime1() {
     invoke("mo3", 1.5f);
 }
 
+HandlerRow KeloAmime1::sequenceRow() {
+    return {{flag::kItem8Placed}, {flag::kSequencePlayed}, {flag::kSequencePlayed}, {}, {143, 140}, {}, true};
+}
+
 void KeloAmime1::mo1() { PANEL1->setActive(false); }
 void KeloAmime1::mo2() { PANEL2->setActive(false); }
 void KeloAmime1::mo3() { STAGE140(); }

@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
+#include "game/move/moves_kelo.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ class KeloAmime1 : public engine::Component {
     engine::Ref<engine::GameObject> PANEL2;
 
     void Anime1();
+    // What Anime1 tests and does, as a tool reads it (see HandlerRow).
+    static HandlerRow sequenceRow();
     void STAGE140();
     void STAGE143();
 

@@ -1,5 +1,6 @@
 #include "game/move/moves_kelo.h"
 
+#include <map>
 #include <vector>
 
 #include "engine/registry.h"
@@ -238,7 +239,36 @@ const std::vector<RoomCase> Item10get1kelo = {
 const std::vector<RoomCase> Item10use1darv = {{when({s10, kItem9Taken, kItem8AppliedToItem9}), {view(59)}}};
 }  // namespace items
 
+HandlerRow rowOf(const RoomCase& c) {
+    HandlerRow row{c.when.set, c.when.clear, {}, {}, {}, {}, !c.effects.empty()};
+    for (const RoomEffect& e : c.effects) {
+        if (e.kind == Kind::FlagOn) row.on.push_back(e.a);
+        if (e.kind == Kind::FlagOff) row.off.push_back(e.a);
+        if (e.kind == Kind::View) row.views.push_back(e.a);
+        if (e.kind == Kind::ItemView) row.closeUps.emplace_back(e.a, e.b);
+    }
+    return row;
+}
+
 }  // namespace
+
+const std::vector<HandlerRow>* handlerRows(std::string_view name) {
+    static const auto rows = [] {
+        std::map<std::string, std::vector<HandlerRow>, std::less<>> out;
+        auto add = [&](const char* handler, const std::vector<RoomCase>& cases) {
+            for (const RoomCase& c : cases) out[handler].push_back(rowOf(c));
+        };
+#define KELO_ROWS_OF_MOVE(name) add(#name, moves::name);
+#define KELO_ROWS_OF_ITEM(name) add(#name, items::name);
+        KELO_CONDITIONAL_MOVES(KELO_ROWS_OF_MOVE)
+        KELO_ITEM_HANDLERS(KELO_ROWS_OF_ITEM)
+#undef KELO_ROWS_OF_MOVE
+#undef KELO_ROWS_OF_ITEM
+        return out;
+    }();
+    auto it = rows.find(name);
+    return it == rows.end() ? nullptr : &it->second;
+}
 
 void MovesKelo::start() {
     if (engine::GameObject* rooms = PanelRooms.get()) views::loadNeighboursAhead(*rooms, views::Strip::Rooms);

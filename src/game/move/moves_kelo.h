@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
@@ -38,6 +40,20 @@
 namespace game {
 
 struct RoomCase;
+
+// One row of a room handler as a tool reads it (the solver, which reasons
+// about which orders of play come to the same): what it tests and what it does.
+struct HandlerRow {
+    std::vector<int> set, clear;                // the test: these flags set, those clear
+    std::vector<int> on, off;                   // the flags it sets and clears
+    std::vector<int> views;                     // the views it goes to
+    std::vector<std::pair<int, int>> closeUps;  // the close-ups it shows (item, close-up)
+    bool acts = false;                          // it does anything at all
+};
+
+// The rows of the room controller's handler `name`, in the order they are
+// tried; nullptr when the controller has no handler of that name.
+const std::vector<HandlerRow>* handlerRows(std::string_view name);
 
 // The room controller: every move between views, the conditional moves, the
 // item pick-ups and uses, the two endings and the plain save. It keeps no

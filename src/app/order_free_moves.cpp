@@ -1,0 +1,273 @@
+#include "app/order_free_moves.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/game_object.h"
+#include "engine/operation.h"
+#include "engine/snapshot.h"
+#include "engine/ui/button.h"
+#include "game/boxanswer/dial_lock.h"
+#include "game/flags.h"
+#include "game/item/move_about_items_kelo.h"
+#include "game/move/kelo_amime1.h"
+
+namespace app {
+
+namespace {
+
+bool isSelection(int flag) { return flag >= game::flag::selected(1) && flag <= game::flag::selected(game::flag::kItems); }
+
+// A view is its number; close-up a_b is -(100 a + b); 0 is neither.
+int placeOf(const engine::GameObject& button, const engine::GameObject& roomStrip, const engine::GameObject& itemStrip) {
+    for (const engine::GameObject* o = &button; o && o->parent(); o = o->parent()) {
+        int a = 0, b = 0;
+        if (o->parent() == &roomStrip && std::sscanf(o->name().c_str(), "View%d", &a) == 1) return a;
+        if (o->parent() == &itemStrip && std::sscanf(o->name().c_str(), "Item%d_%d", &a, &b) == 2) return -(100 * a + b);
+    }
+    return 0;
+}
+
+// A go-to of a view or close-up, or the close-up's close: moves, and nothing else.
+bool isMoveOnly(const std::string& operation) {
+    auto digitAt = [&](std::size_t i) { return operation.size() > i && operation[i] >= '0' && operation[i] <= '9'; };
+    return (operation.rfind("STAGE", 0) == 0 && digitAt(5)) || (operation.rfind("ITEM", 0) == 0 && digitAt(4)) ||
+           operation == "ITEM_CLOSE";
+}
+
+bool isWayBack(const std::string& name) { return name == "Back" || name == "Left" || name == "Right" || name == "Close"; }
+
+// Which way a row tests `flag`: 1 set, -1 clear, 0 not at all.
+bool has(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+
+int testOf(const game::HandlerRow& row, int flag) {
+    if (std::find(row.set.begin(), row.set.end(), flag) != row.set.end()) return 1;
+    if (std::find(row.clear.begin(), row.clear.end(), flag) != row.clear.end()) return -1;
+    return 0;
+}
+
+// A row that needs item k selected also needs it held: its slot takes a tap only then.
+game::HandlerRow withHeld(game::HandlerRow row) {
+    for (int k = 1; k <= game::flag::kItems; ++k)
+        if (testOf(row, game::flag::selected(k)) == 1) {
+            row.set.push_back(game::flag::obtained(k));
+            row.clear.push_back(game::flag::outOfInventory(k));
+        }
+    return row;
+}
+
+}  // namespace
+
+int OrderFreeMoves::actorOf(const std::string& name, std::vector<game::HandlerRow> rows) {
+    auto [it, added] = actorNumbers_.emplace(name, static_cast<int>(actors_.size()));
+    if (!added) return it->second;
+    for (auto& row : rows) row = withHeld(std::move(row));
+    actors_.push_back({name, std::move(rows)});
+    return it->second;
+}
+
+OrderFreeMoves::OrderFreeMoves(const engine::WorldStates& states, const engine::GameObject& roomStrip,
+                               const engine::GameObject& itemStrip, const std::vector<game::DialPuzzle*>& locks) {
+    std::size_t objects = states.objectCount();
+    buttonActor_.assign(objects, kNoActor);
+    calls_.assign(objects, {});
+    goesTo_.assign(objects, 0);
+    wayBack_.assign(objects, false);
+    for (std::size_t i = 0; i < objects; ++i) {
+        engine::GameObject* object = states.object(i);
+        auto* button = object ? object->getComponent<engine::Button>() : nullptr;
+        if (!button) continue;
+        int actor = kNoActor;
+        auto join = [&](int a) { actor = (actor == kNoActor || actor == a) ? a : kUnknown; };
+        for (const engine::Binding& b : button->onClick) {
+            const engine::Component* target = b.target.get();
+            if (!target || !b.operation) continue;
+            const std::string& op = b.operation->name;
+            const std::string& type = target->type().name;
+            auto lock = std::find_if(locks.begin(), locks.end(), [&](game::DialPuzzle* l) {
+                return dynamic_cast<const engine::Component*>(l) == target;
+            });
+            if (lock != locks.end()) {
+                // Its dials and its answer are the lock's own.
+                std::string name = "lock " + std::to_string(lock - locks.begin() + 1);
+                int flag = (*lock)->successFlag();
+                std::vector<int> on;
+                if (flag != game::kNoFlag) on.push_back(flag);
+                join(actorOf(name, {{(*lock)->requiredFlags(), {}, on, {}, {}, {}, true}}));
+            } else if (isMoveOnly(op)) {
+                int view = 0, item = 0, closeUp = 0;
+                if (std::sscanf(op.c_str(), "STAGE%d", &view) == 1) goesTo_[i] = view;
+                if (std::sscanf(op.c_str(), "ITEM%d_%d", &item, &closeUp) == 2) goesTo_[i] = -(100 * item + closeUp);
+                continue;
+            } else if (const auto* rows = type == "MovesKelo" ? game::handlerRows(op) : nullptr) {
+                join(actorOf(type + "." + op, *rows));
+            } else if (int item = 0; type == "MoveAboutItemsKelo" && std::sscanf(op.c_str(), "OpenItem%d", &item) == 1) {
+                join(actorOf(type + "." + op, game::openItemRows(item)));
+            } else if (type == "KeloAmime1" && op == "Anime1") {
+                join(actorOf(type + "." + op, {game::KeloAmime1::sequenceRow()}));
+            } else {
+                join(kUnknown);
+            }
+        }
+        buttonActor_[i] = actor;
+        wayBack_[i] = actor == kNoActor && isWayBack(object->name());
+        for (const engine::Binding& b : button->onClick)
+            if (b.target && b.operation) calls_[i] += b.target->type().name + "." + engine::describeCall(*b.operation, b.arg) + ";";
+        placeButtons_[placeOf(*object, roomStrip, itemStrip)].push_back(static_cast<std::int32_t>(i));
+    }
+
+    setters_.assign(game::keloFlagManager::kCount, {});
+    clearers_.assign(game::keloFlagManager::kCount, {});
+    for (std::size_t a = 0; a < actors_.size(); ++a)
+        for (const game::HandlerRow& row : actors_[a].rows) {
+            for (int f : row.on) setters_[static_cast<std::size_t>(f)].push_back(static_cast<int>(a));
+            for (int f : row.off) clearers_[static_cast<std::size_t>(f)].push_back(static_cast<int>(a));
+        }
+    // The windows, the slots and the settings change flags of their own, outside the rows.
+    for (int f = 0; f < game::keloFlagManager::kCount; ++f)
+        if (isSelection(f) || f >= game::flag::kStoryClosed) {
+            setters_[static_cast<std::size_t>(f)].push_back(kElsewhere);
+            clearers_[static_cast<std::size_t>(f)].push_back(kElsewhere);
+        }
+}
+
+const std::vector<std::int32_t>& OrderFreeMoves::buttonsOn(int place) const {
+    static const std::vector<std::int32_t> none;
+    auto it = placeButtons_.find(place);
+    return it == placeButtons_.end() ? none : it->second;
+}
+
+// A place that `reader` leads to only while the group's moves are not made
+// holds nothing the player loses with it: the group's moves, ways back, the
+// reader again, and buttons that do the same as one on a place it leads to after.
+// A button there of another actor is harmless too when all that actor's
+// rows are (it changes no flag and leads only where nothing is lost).
+bool OrderFreeMoves::nothingLost(int place, const Group& group, int reader, const std::vector<int>& after,
+                                 std::set<int>& seen) const {
+    if (!seen.insert(place).second) return true;
+    return std::all_of(buttonsOn(place).begin(), buttonsOn(place).end(), [&](std::int32_t b) {
+        auto i = static_cast<std::size_t>(b);
+        int actor = buttonActor_[i];
+        if (group.count(actor) || actor == reader || wayBack_[i]) return true;
+        bool twin = std::any_of(after.begin(), after.end(), [&](int p) {
+            return std::any_of(buttonsOn(p).begin(), buttonsOn(p).end(),
+                               [&](std::int32_t t) { return calls_[static_cast<std::size_t>(t)] == calls_[i]; });
+        });
+        if (twin) return true;
+        if (actor == kNoActor && goesTo_[i] != 0) return nothingLost(goesTo_[i], group, reader, after, seen);
+        if (actor < 0) return false;
+        const auto& rows = actors_[static_cast<std::size_t>(actor)].rows;
+        return std::all_of(rows.begin(), rows.end(),
+                           [&](const game::HandlerRow& row) { return harmless(row, group, actor, {}, seen); });
+    });
+}
+
+// A row of `reader` taken only while the group's moves are not made yet: it
+// must change no flag and go only where nothing is lost with it.
+bool OrderFreeMoves::harmless(const game::HandlerRow& row, const Group& group, int reader,
+                              const std::vector<int>& after, std::set<int>& seen) const {
+    if (!row.acts) return true;
+    if (!row.on.empty() || !row.off.empty()) return false;
+    for (int v : row.views)
+        if (!nothingLost(v, group, reader, after, seen)) return false;
+    for (auto [item, closeUp] : row.closeUps)
+        if (!nothingLost(-(100 * item + closeUp), group, reader, after, seen)) return false;
+    return true;
+}
+
+// A row that cannot hold before one of the group's moves is made: it needs a
+// flag otherwise than it is, and only the group changes that flag.
+bool OrderFreeMoves::waitsFor(const game::HandlerRow& row, const Group& group, const std::vector<bool>& flags) const {
+    auto onlyGroup = [&](const std::vector<int>& actors) {
+        return std::all_of(actors.begin(), actors.end(), [&](int a) { return group.count(a) > 0; });
+    };
+    for (int f : row.set)
+        if (!flags[static_cast<std::size_t>(f)] && onlyGroup(setters_[static_cast<std::size_t>(f)])) return true;
+    for (int f : row.clear)
+        if (flags[static_cast<std::size_t>(f)] && onlyGroup(clearers_[static_cast<std::size_t>(f)])) return true;
+    return false;
+}
+
+// A row that sets only flags already set, and clears only flags already
+// clear, which only the group could change: before the group moves it does nothing.
+bool OrderFreeMoves::spent(const game::HandlerRow& row, const Group& group, const std::vector<bool>& flags) const {
+    // Whether a row of an actor outside the group, free to be taken before it, undoes flag f's value.
+    auto undone = [&](int f, bool clears) {
+        for (std::size_t a = 0; a < actors_.size(); ++a) {
+            if (group.count(static_cast<int>(a))) continue;
+            for (const game::HandlerRow& other : actors_[a].rows) {
+                const auto& writes = clears ? other.off : other.on;
+                if (std::find(writes.begin(), writes.end(), f) != writes.end() && !waitsFor(other, group, flags)) return true;
+            }
+        }
+        return false;
+    };
+    for (int f : row.on)
+        if (!flags[static_cast<std::size_t>(f)] || has(clearers_[static_cast<std::size_t>(f)], kElsewhere) || undone(f, true)) return false;
+    for (int f : row.off)
+        if (flags[static_cast<std::size_t>(f)] || has(setters_[static_cast<std::size_t>(f)], kElsewhere) || undone(f, false)) return false;
+    return true;
+}
+
+int OrderFreeMoves::actorOf(std::int32_t button) const { return buttonActor_[static_cast<std::size_t>(button)]; }
+
+bool OrderFreeMoves::progresses(const std::vector<bool>& from, const std::vector<bool>& to) const {
+    for (std::size_t f = 0; f < from.size(); ++f)
+        if (!from[f] && to[f] && clearers_[f].empty()) return true;
+    return false;
+}
+
+std::optional<std::set<int>> OrderFreeMoves::conflicts(const Group& group, const std::vector<bool>& flags,
+                                                       const std::vector<int>& changed,
+                                                       const std::vector<int>& read) const {
+    std::set<int> out;
+    for (int f : changed) {
+        if (isSelection(f)) continue;
+        const auto& writers = setters_[static_cast<std::size_t>(f)];
+        const auto& erasers = clearers_[static_cast<std::size_t>(f)];
+        if (has(writers, kElsewhere) || has(erasers, kElsewhere)) return std::nullopt;
+    }
+    for (int f : read)
+        if (!isSelection(f) && !has(changed, f) && has((flags[static_cast<std::size_t>(f)] ? clearers_ : setters_)[static_cast<std::size_t>(f)], kElsewhere))
+            return std::nullopt;
+    for (std::size_t r = 0; r < actors_.size(); ++r) {
+        int reader = static_cast<int>(r);
+        if (group.count(reader)) continue;
+        for (const game::HandlerRow& row : actors_[r].rows) {
+            if (waitsFor(row, group, flags)) continue;
+            // It changes what the group changes, or what the group's moves and
+            // ways read; unless it changes nothing, and only the group could
+            // make it change something.
+            if (spent(row, group, flags)) continue;
+            bool clash = false;
+            for (int f : row.on) clash = clash || has(changed, f) || (has(read, f) && !flags[static_cast<std::size_t>(f)]);
+            for (int f : row.off) clash = clash || has(changed, f) || (has(read, f) && flags[static_cast<std::size_t>(f)]);
+            if (clash) out.insert(reader);
+        }
+        // It does otherwise once the group's moves are made: a row that holds
+        // only before must be harmless, and so must every row that one holding
+        // only after hides.
+        for (int f : changed) {
+            bool before = flags[static_cast<std::size_t>(f)], shadowed = false;
+            std::vector<int> after;
+            for (const game::HandlerRow& row : actors_[r].rows)
+                if (int test = testOf(row, f); test != 0 && (test == 1) != before) {
+                    after.insert(after.end(), row.views.begin(), row.views.end());
+                    for (auto [item, closeUp] : row.closeUps) after.push_back(-(100 * item + closeUp));
+                }
+            for (const game::HandlerRow& row : actors_[r].rows) {
+                int test = testOf(row, f);
+                if (test != 0 && (test == 1) != before) {
+                    shadowed = true;
+                    continue;
+                }
+                std::set<int> seen;
+                if ((test != 0 || shadowed) && !waitsFor(row, group, flags) && !harmless(row, group, reader, after, seen))
+                    out.insert(reader);
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace app
