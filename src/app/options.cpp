@@ -154,11 +154,12 @@ std::string helpText() {
                              those flags set, and contact.png, all views on one sheet
   kelo solve [--scenes DIR] [--scene NAME] [--walkthrough-dir DIR] [--max-states N] [--json]
                              play the room (keloroom1) from a new game through every
-                             state a player can reach: the endings and the shortest
-                             way to each, softlocks, what is never reached; exits 1
-                             unless both endings are reachable and no state is a softlock.
-                             --walkthrough-dir writes the way to each ending as a script
-                             of taps; --max-states stops the search (default 200000)
+                             state a player can reach: the endings and a way to each
+                             (the shortest where it can tell), softlocks, what is never
+                             reached; exits 1 unless both endings are reachable and no
+                             state is a softlock. --walkthrough-dir writes the way to
+                             each ending as a script of taps; --max-states stops the
+                             search (default 2000000)
   kelo --help, kelo --version
 In the window, --seconds and --script count real time; Esc is the back key,
 F11 toggles full screen and F9 sends the game to the background and back;

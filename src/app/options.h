@@ -34,7 +34,7 @@ struct Options {
     platform::sim::ConsentRegion consent = platform::sim::ConsentRegion::NotRequired;
     // kelo solve: the room scene is startScene (keloroom1 unless --scene says otherwise).
     std::filesystem::path walkthroughDir;  // empty: no walk-throughs written
-    std::size_t maxStates = 200'000;
+    std::size_t maxStates = 2'000'000;
     bool json = false;
 };
 

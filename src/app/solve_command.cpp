@@ -96,7 +96,8 @@ double walkthroughSeconds(const SolveReport::Ending& ending) {
 
 std::string walkthroughScript(const SolveReport& report, const SolveReport::Ending& ending) {
     std::ostringstream out;
-    out << "# The shortest way from a new game in " << report.room << " to " << ending.scene << ", "
+    out << "# " << (ending.shortest ? "The shortest way" : "A way") << " from a new game in " << report.room << " to "
+        << ending.scene << ", "
         << taps(ending.route.taps.size()) << ", found by kelo solve. To play it:\n"
         << "# kelo --headless --scene " << report.room << " --seconds " << walkthroughSeconds(ending) << " --script "
         << ending.scene << ".txt\n";
@@ -114,7 +115,8 @@ void printText(const SolveReport& report, std::ostream& out) {
     out << "Endings:\n";
     for (const auto& e : report.endings)
         out << "  " << e.scene << ": "
-            << (e.reachable ? "reachable, the shortest way in " + taps(e.route.taps.size())
+            << (e.reachable ? std::string(e.shortest ? "reachable, the shortest way in " : "reachable, a way in ") +
+                                  taps(e.route.taps.size())
                             : std::string(report.complete ? "not reachable" : "not reached"))
             << ".\n";
     if (report.softlockedStates == 0) {
@@ -163,6 +165,7 @@ void printJson(const SolveReport& report, std::ostream& out) {
         nlohmann::json ending = {{"scene", e.scene}, {"reachable", e.reachable}};
         if (e.reachable) {
             ending["taps"] = e.route.taps.size();
+            ending["shortest"] = e.shortest;
             ending["route"] = routeJson(e.route);
         }
         endings.push_back(ending);

@@ -373,6 +373,9 @@ private:
     void restoreOrigin();
     void pressObject(std::int32_t number, std::vector<bool>& reads);
     void within(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps, std::vector<int> read);
+    void follow(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps);
+    void playEveryOrder(SolveReport& report);
+    void playStages(SolveReport& report);
     bool play(const Action& action, int item);
     void learnSlot(const Action& action, const std::vector<bool>& flags);
     bool unselect(int item);
@@ -402,7 +405,8 @@ private:
     std::vector<Node> nodes_;
     std::unordered_multimap<std::uint64_t, std::uint32_t> index_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> edges_;
-    std::vector<std::vector<std::uint32_t>> buckets_;  // stages, by the taps to their first state
+    // By the taps to them: states to play, playing every order; else stages, by their first state.
+    std::vector<std::vector<std::uint32_t>> buckets_;
     std::vector<Stage> stages_;
     std::unordered_map<std::vector<bool>, std::uint32_t> stageNumbers_;
     std::vector<std::uint32_t> toPlay_;  // the stage's states still to be played
@@ -645,7 +649,7 @@ bool Explorer::play(const Action& action, int item) {
     for (std::size_t f = 0; f < reads.size(); ++f)
         if (reads[f] || slotReads[f]) read.push_back(static_cast<int>(f));
     bool closeUp = !(parts_->itemStrip->localPosition().x == game::views::kItemStripClosedX);
-    if (parts_->flags->flags != origin_.flags) {
+    if (parts_->flags->flags != origin_.flags && !settings_.everyOrder) {
         exits_.push_back({id, move, taps, std::move(after), closeUp, parts_->flags->flags, std::move(read)});
         return looked;
     }
@@ -658,6 +662,7 @@ bool Explorer::play(const Action& action, int item) {
 
 // A move that kept the flags: its state is one more of the stage's, to be played.
 void Explorer::within(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps, std::vector<int> read) {
+    if (settings_.everyOrder) return follow(from, to, move, taps);
     if (reach(from, to, move, taps) && !read.empty()) {
         nodes_[to].wayRead = static_cast<std::uint32_t>(wayReads_.size());
         wayReads_.push_back(std::move(read));
@@ -667,6 +672,14 @@ void Explorer::within(std::uint32_t from, std::uint32_t to, const Move& move, st
     if (nodes_[to].queued) return;
     nodes_[to].queued = true;
     toPlay_.push_back(to);
+}
+
+// Playing every order of moves: a state reached by a shorter way is played (again) at that distance.
+void Explorer::follow(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps) {
+    if (!reach(from, to, move, taps)) return;
+    std::uint32_t dist = nodes_[to].dist;
+    if (buckets_.size() <= dist) buckets_.resize(dist + 1);
+    buckets_[dist].push_back(to);
 }
 
 // The flags the moves from the stage's first state to `node` read.
@@ -785,14 +798,10 @@ SolveReport Explorer::run() {
     roomStripNumber_ = states_->indexOf(*parts_->roomStrip);
     for (std::size_t i = 0; i < objects; ++i) inRoom_.push_back(under(*states_->object(i), *parts_->roomStrip));
     orders_ = std::make_unique<OrderFreeMoves>(*states_, *parts_->roomStrip, *parts_->itemStrip, parts_->locks);
-    std::uint32_t root = intern(states_->capture(), false);
-    nodes_[root].dist = 0;
-    stageOf(root, parts_->flags->flags);
-    for (std::size_t d = 0; d < buckets_.size() && report.complete; ++d) {
-        for (std::size_t i = 0; i < buckets_[d].size() && report.complete; ++i)
-            if (!stages_[buckets_[d][i]].expanded) playStage(buckets_[d][i], report);
-        std::vector<std::uint32_t>().swap(buckets_[d]);
-    }
+    if (settings_.everyOrder)
+        playEveryOrder(report);
+    else
+        playStages(report);
     report.states = nodes_.size();
     report.flagCombinations = flagCombinations_.size();
     parts_.reset();
@@ -804,6 +813,35 @@ SolveReport Explorer::run() {
         report.notes.push_back("Tapping " + tap + " makes or destroys objects of the scene, so it was not followed.");
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return report;
+}
+
+void Explorer::playEveryOrder(SolveReport& report) {
+    std::uint32_t root = intern(states_->capture(), false);
+    nodes_[root].dist = 0;
+    buckets_.assign(1, {root});
+    for (std::size_t d = 0; d < buckets_.size() && report.complete; ++d) {
+        for (std::size_t i = 0; i < buckets_[d].size(); ++i) {
+            std::uint32_t id = buckets_[d][i];
+            if (nodes_[id].expanded || nodes_[id].dist != d) continue;
+            if (nodes_.size() >= settings_.maxStates) {
+                report.complete = false;
+                break;
+            }
+            expand(id);
+        }
+        std::vector<std::uint32_t>().swap(buckets_[d]);
+    }
+}
+
+void Explorer::playStages(SolveReport& report) {
+    std::uint32_t root = intern(states_->capture(), false);
+    nodes_[root].dist = 0;
+    stageOf(root, parts_->flags->flags);
+    for (std::size_t d = 0; d < buckets_.size() && report.complete; ++d) {
+        for (std::size_t i = 0; i < buckets_[d].size() && report.complete; ++i)
+            if (!stages_[buckets_[d][i]].expanded) playStage(buckets_[d][i], report);
+        std::vector<std::uint32_t>().swap(buckets_[d]);
+    }
 }
 
 std::vector<Move> Explorer::movesTo(std::uint32_t id) const {
@@ -881,7 +919,7 @@ Route Explorer::replay(const std::vector<Move>& moves, std::uint32_t last, Solve
 
 void Explorer::reportEndings(SolveReport& report) {
     for (std::size_t e = 0; e < best_.size(); ++e) {
-        SolveReport::Ending ending{game::MovesKelo::kEndings[e], best_[e].node != kNone, {}};
+        SolveReport::Ending ending{game::MovesKelo::kEndings[e], best_[e].node != kNone, {}, settings_.everyOrder};
         if (ending.reachable) {
             std::vector<Move> moves = movesTo(best_[e].node);
             moves.push_back(best_[e].move);
@@ -971,12 +1009,31 @@ void Explorer::reportCoverage(SolveReport& report) {
 
 }  // namespace
 
-SolveReport solve(const engine::SceneLibrary& scenes, const SolveSettings& settings) {
+namespace {
+
+SolveReport search(const engine::SceneLibrary& scenes, const SolveSettings& settings) {
     try {
         return Explorer(scenes, settings, true).run();
     } catch (const CloseUpsLetTapsThrough&) {
         return Explorer(scenes, settings, false).run();
     }
+}
+
+}  // namespace
+
+SolveReport solve(const engine::SceneLibrary& scenes, const SolveSettings& settings) {
+    if (settings.everyOrder || settings.everyOrderStates == 0) return search(scenes, settings);
+    SolveSettings everyOrder = settings;
+    everyOrder.everyOrder = true;
+    everyOrder.maxStates = std::min(settings.maxStates, settings.everyOrderStates);
+    SolveReport shortest = search(scenes, everyOrder);
+    if (shortest.complete) return shortest;
+    SolveReport report = search(scenes, settings);
+    for (std::size_t e = 0; e < report.endings.size(); ++e)
+        if (shortest.endings[e].reachable) report.endings[e] = shortest.endings[e];
+    report.notes.insert(report.notes.end(), shortest.notes.begin(), shortest.notes.end());
+    report.seconds += shortest.seconds;
+    return report;
 }
 
 }  // namespace app

@@ -15,7 +15,14 @@ namespace app {
 
 struct SolveSettings {
     std::string room = "keloroom1";
-    std::size_t maxStates = 200'000;
+    std::size_t maxStates = 2'000'000;
+    // Play every order of moves, as a player may take them, instead of only
+    // the orders that can come out otherwise: the routes are then the
+    // shortest there are, but in a big room the search does not end.
+    bool everyOrder = false;
+    // Otherwise, how many states a first search of every order may play for
+    // the shortest routes (0 for none); when it ends, its report is the answer.
+    std::size_t everyOrderStates = 50'000;
 };
 
 // One tap of a route: the canvas point, the button it reaches, and the frame
@@ -37,7 +44,8 @@ struct SolveReport {
     struct Ending {
         std::string scene;
         bool reachable = false;
-        Route route;  // the shortest, in taps
+        Route route;
+        bool shortest = false;  // no route has fewer taps (it was found playing every order of moves)
     };
     // A tap that leads from a state that can still be finished into one that cannot.
     struct WayIn {
@@ -72,6 +80,11 @@ struct SolveReport {
 
 // Plays the room scene from a new game, in this process and on the engine the
 // game runs on, tapping everything a player can tap in every state it reaches.
+// Unless `everyOrder` is set, it plays every order of moves first, for
+// routes that are the shortest, up to `everyOrderStates`; then, if that
+// search did not end, only the orders of moves that can come out otherwise,
+// which ends and tells the same of endings and softlocks, with routes of its
+// own where the first found none.
 // Throws UsageError when the scene holds no room to solve.
 SolveReport solve(const engine::SceneLibrary& scenes, const SolveSettings& settings);
 

@@ -245,26 +245,53 @@ TEST(SolveCommandTest, UnusableArgumentsEndInOneSentence) {
     }
 }
 
-// The shipped room, searched as far as the suite can afford: every route the
-// report gives played again the way the search went (no notes), and every
-// ending it reached plays to that ending from its written walk-through, and
-// no state searched is a softlock. A search that saw every state must have
-// reached both endings. Under the
-// sanitizers, ten to twenty times slower, the search stops sooner.
-TEST(ShippedRoomSolveTest, EveryEndingReachedPlaysToItFromItsWalkthrough) {
+// Playing only the orders of moves that can come out otherwise loses no
+// ending and no softlock: on small rooms, whose every order can be played,
+// both searches end and agree, and each tap the first finds leading into a
+// softlock the second finds too.
+TEST(SolveTest, FewerOrdersFindTheEndingsAndSoftlocksThatEveryOrderFinds) {
+    testing_support::TempDir planted, finishable;
+    Fixture{}.writeTo(planted);
+    Fixture{.placeForGood = false, .wayToView200 = true}.writeTo(finishable);
+    for (const std::filesystem::path& room : {planted.path(), finishable.path(), std::filesystem::path(KELO_TESTROOM_SCENES_DIR)}) {
+        SCOPED_TRACE(room.string());
+        engine::SceneLibrary scenes(room);
+        app::SolveSettings every, fewer;
+        every.everyOrder = true;
+        fewer.everyOrderStates = 0;
+        app::SolveReport all = app::solve(scenes, every), some = app::solve(scenes, fewer);
+        ASSERT_TRUE(all.complete && some.complete);
+        EXPECT_LE(some.states, all.states);
+        for (std::size_t e = 0; e < all.endings.size(); ++e)
+            EXPECT_EQ(some.endings[e].reachable, all.endings[e].reachable) << all.endings[e].scene;
+        EXPECT_EQ(some.softlockedStates > 0, all.softlockedStates > 0);
+        for (const auto& way : some.waysIn) EXPECT_NE(wayInThrough(all, way.button), nullptr) << way.button;
+        EXPECT_TRUE(some.notes.empty()) << some.notes.front();
+    }
+}
+
+// The shipped room, solved: every ending reachable and no softlock, every
+// route the report gives played again the way the search went (no notes),
+// each ending playing to it from its written walk-through, the first by its
+// shortest route. Under the sanitizers, ten to twenty times slower, the
+// search stops early and only what it reached is checked.
+TEST(ShippedRoomSolveTest, EveryEndingIsReachedWithNoSoftlockAndPlaysToItFromItsWalkthrough) {
     engine::SceneLibrary scenes(KELO_SCENES_DIR);
     app::SolveSettings settings;
 #ifdef KELO_SANITIZED
     settings.maxStates = 300;
 #else
-    settings.maxStates = 20000;
+    settings.maxStates = 2'000'000;
 #endif
     app::SolveReport report = app::solve(scenes, settings);
     EXPECT_TRUE(report.notes.empty()) << report.notes.front();
     EXPECT_EQ(report.softlockedStates, 0u) << "the part of the room searched holds a softlock";
+#ifndef KELO_SANITIZED
+    EXPECT_TRUE(report.finishable());
+    EXPECT_TRUE(report.endings[0].shortest) << "the quick way lies within the search of every order";
+#endif
     for (const auto& ending : report.endings) {
         SCOPED_TRACE(ending.scene);
-        EXPECT_TRUE(ending.reachable || !report.complete);
         if (!ending.reachable) continue;
         testing_support::TempDir dir;
         std::string trace = replay(KELO_SCENES_DIR, report, ending, dir);

@@ -45,11 +45,12 @@ void addPictures(GameObject& o, std::vector<platform::SharedString>& out) {
     for (auto& child : o.children()) addPictures(*child, out);
 }
 
-bool contains(const GameObject& o, Vec2 point) {
-    Vec3 p = o.worldPosition();
+bool containsAt(const GameObject& o, Vec3 at, Vec2 point) {
     Vec2 s = o.size();
-    return s.x > 0 && s.y > 0 && std::fabs(point.x - p.x) <= s.x / 2 && std::fabs(point.y - p.y) <= s.y / 2;
+    return s.x > 0 && s.y > 0 && std::fabs(point.x - at.x) <= s.x / 2 && std::fabs(point.y - at.y) <= s.y / 2;
 }
+
+bool contains(const GameObject& o, Vec2 point) { return containsAt(o, o.worldPosition(), point); }
 
 bool isRaycastTarget(const GameObject& o, bool sliders) {
     for (auto& c : o.components()) {
@@ -75,19 +76,25 @@ Button* buttonOver(GameObject* hit) {
 }
 
 // What one walk of the tree finds for tapTargets: the raycast targets that
-// reach onto the canvas, in the order topmost() meets them, and the buttons.
+// reach onto the canvas, in the order topmost() meets them, and the buttons,
+// each with where it is.
 struct TapScan {
-    std::vector<GameObject*> targets;
-    std::vector<GameObject*> buttons;
+    struct Found {
+        GameObject* object;
+        Vec3 at;
+    };
+    std::vector<Found> targets;
+    std::vector<Found> buttons;
 };
 
-void scan(GameObject& o, TapScan& out) {
+// `parentAt` is the parent's place in the world, so no place is summed up twice.
+void scan(GameObject& o, Vec3 parentAt, TapScan& out) {
     if (!o.alive() || !o.activeSelf()) return;
-    Vec3 p = o.worldPosition();
+    Vec3 p = parentAt + o.localPosition();
     Vec2 s = o.size();
-    if (isRaycastTarget(o, false) && onCanvasAt(p.x, p.y, s.x / 2, s.y / 2)) out.targets.push_back(&o);
-    if (o.getComponent<Button>() && onCanvasAt(p.x, p.y, 0, 0)) out.buttons.push_back(&o);
-    for (auto& child : o.children()) scan(*child, out);
+    if (isRaycastTarget(o, false) && onCanvasAt(p.x, p.y, s.x / 2, s.y / 2)) out.targets.push_back({&o, p});
+    if (o.getComponent<Button>() && onCanvasAt(p.x, p.y, 0, 0)) out.buttons.push_back({&o, p});
+    for (auto& child : o.children()) scan(*child, p, out);
 }
 
 }  // namespace
@@ -146,18 +153,17 @@ Button* hitTest(World& world, Vec2 point) {
 // of the targets scanned is the one topmost() would find.
 std::vector<TapTarget> tapTargets(World& world) {
     TapScan found;
-    for (auto& root : world.roots()) scan(*root, found);
+    for (auto& root : world.roots()) scan(*root, {}, found);
     std::vector<TapTarget> out;
-    for (GameObject* o : found.buttons) {
-        Vec3 p = o->worldPosition();
-        Vec2 point{p.x, p.y};
+    for (const TapScan::Found& b : found.buttons) {
+        Vec2 point{b.at.x, b.at.y};
         const auto& overlays = world.services().overlays;
-        if (std::any_of(overlays.begin(), overlays.end(), [&](auto* overlay) { return overlay->covers(p.x, p.y); }))
+        if (std::any_of(overlays.begin(), overlays.end(), [&](auto* overlay) { return overlay->covers(point.x, point.y); }))
             continue;
         auto hit = std::find_if(found.targets.rbegin(), found.targets.rend(),
-                                [&](GameObject* t) { return contains(*t, point); });
-        Button* button = buttonOver(hit == found.targets.rend() ? nullptr : *hit);
-        if (button && button == o->getComponent<Button>() && button->interactable) out.push_back({button, point});
+                                [&](const TapScan::Found& t) { return containsAt(*t.object, t.at, point); });
+        Button* button = buttonOver(hit == found.targets.rend() ? nullptr : hit->object);
+        if (button && button == b.object->getComponent<Button>() && button->interactable) out.push_back({button, point});
     }
     return out;
 }
