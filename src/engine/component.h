@@ -54,6 +54,11 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
+    // How it takes a tap on its object: not at all (by default), as a picture
+    // that stops the tap, as a button or as a slider.
+    enum class TapRole { None, Picture, Button, Slider };
+    virtual TapRole tapRole() const { return TapRole::None; }
+
     // The trace kind announcing a switch of `enabled` ("image" for pictures); none by default.
     virtual const char* enabledTraceKind() const { return nullptr; }
     // What the component shows of its object, added to the frame's display list

@@ -13,6 +13,7 @@ class Button : public Component {
 
     std::vector<Binding> onClick;
     bool interactable = true;
+    TapRole tapRole() const override { return TapRole::Button; }
 };
 
 }  // namespace engine

@@ -55,9 +55,9 @@ bool contains(const GameObject& o, Vec2 point) { return containsAt(o, o.worldPos
 bool isRaycastTarget(const GameObject& o, bool sliders) {
     for (auto& c : o.components()) {
         if (!c->alive() || !c->enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(c.get()); image && image->raycastTarget) return true;
-        if (dynamic_cast<Button*>(c.get())) return true;
-        if (sliders && dynamic_cast<Slider*>(c.get())) return true;
+        Component::TapRole role = c->tapRole();
+        if (role == Component::TapRole::Picture || role == Component::TapRole::Button) return true;
+        if (sliders && role == Component::TapRole::Slider) return true;
     }
     return false;
 }
@@ -93,7 +93,9 @@ void scan(GameObject& o, Vec3 parentAt, TapScan& out) {
     Vec3 p = parentAt + o.localPosition();
     Vec2 s = o.size();
     if (isRaycastTarget(o, false) && onCanvasAt(p.x, p.y, s.x / 2, s.y / 2)) out.targets.push_back({&o, p});
-    if (o.getComponent<Button>() && onCanvasAt(p.x, p.y, 0, 0)) out.buttons.push_back({&o, p});
+    bool button = std::any_of(o.components().begin(), o.components().end(),
+                              [](auto& c) { return c->alive() && c->tapRole() == Component::TapRole::Button; });
+    if (button && onCanvasAt(p.x, p.y, 0, 0)) out.buttons.push_back({&o, p});
     for (auto& child : o.children()) scan(*child, p, out);
 }
 

@@ -16,6 +16,7 @@ class Image : public Component {
     KELO_COMPONENT(Image)
 
     bool raycastTarget = true;
+    TapRole tapRole() const override { return raycastTarget ? TapRole::Picture : TapRole::None; }
 
     const platform::SharedString& picture() const { return picture_; }
     void setPicture(platform::SharedString picture);

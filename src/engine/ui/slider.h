@@ -13,6 +13,8 @@ namespace engine {
 class Slider : public Component {
     KELO_COMPONENT(Slider)
 
+    TapRole tapRole() const override { return TapRole::Slider; }
+
     float minValue = 0;
     float maxValue = 1;
     std::vector<Binding> onValueChanged;
