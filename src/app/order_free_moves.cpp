@@ -28,11 +28,14 @@ int placeOf(const engine::GameObject& button, const engine::GameObject& roomStri
     return 0;
 }
 
-// A go-to of a view or close-up, or the close-up's close: moves, and nothing else.
-bool isMoveOnly(const std::string& operation) {
-    auto digitAt = [&](std::size_t i) { return operation.size() > i && operation[i] >= '0' && operation[i] <= '9'; };
-    return (operation.rfind("STAGE", 0) == 0 && digitAt(5)) || (operation.rfind("ITEM", 0) == 0 && digitAt(4)) ||
-           operation == "ITEM_CLOSE";
+// The place a go-to of a view (STAGEnnn) or a close-up (ITEMa_b) goes to; 0 for another operation.
+int goToOf(const std::string& operation) {
+    int view = 0, item = 0, closeUp = 0, end = 0;
+    if (std::sscanf(operation.c_str(), "STAGE%d%n", &view, &end) == 1 && operation[static_cast<std::size_t>(end)] == 0)
+        return view;
+    if (std::sscanf(operation.c_str(), "ITEM%d_%d%n", &item, &closeUp, &end) == 2 && operation[static_cast<std::size_t>(end)] == 0)
+        return -(100 * item + closeUp);
+    return 0;
 }
 
 bool isWayBack(const std::string& name) { return name == "Back" || name == "Left" || name == "Right" || name == "Close"; }
@@ -66,6 +69,40 @@ int OrderFreeMoves::actorOf(const std::string& name, std::vector<game::HandlerRo
     return it->second;
 }
 
+// The actor one binding of button `object` calls; kNoActor for a go-to, whose place it notes.
+int OrderFreeMoves::actorOf(const engine::Binding& b, std::size_t object, const std::vector<game::DialPuzzle*>& locks) {
+    const engine::Component* target = b.target.get();
+    if (!target || !b.operation) return kNoActor;
+    const std::string& op = b.operation->name;
+    const std::string& type = target->type().name;
+    auto lock = std::find_if(locks.begin(), locks.end(),
+                             [&](game::DialPuzzle* l) { return dynamic_cast<const engine::Component*>(l) == target; });
+    if (lock != locks.end()) {
+        // Its dials and its answer are the lock's own.
+        std::vector<int> on;
+        if (int flag = (*lock)->successFlag(); flag != game::kNoFlag) on.push_back(flag);
+        // An opening goes on to the view of the lock's own go-to, the one it does not let buttons call.
+        std::vector<int> views;
+        for (const engine::OperationInfo& own : target->type().operations)
+            if (int place = goToOf(own.name); !own.bindable && place > 0) views.push_back(place);
+        int actor = actorOf("lock " + std::to_string(lock - locks.begin() + 1),
+                            {{(*lock)->requiredFlags(), {}, on, {}, views, {}, true}});
+        actors_[static_cast<std::size_t>(actor)].elsewhere = views.size() != 1;
+        return actor;
+    }
+    if (int place = goToOf(op)) {
+        goesTo_[object] = place;
+        return kNoActor;
+    }
+    if (op == "ITEM_CLOSE") return kNoActor;  // the close-up's close
+    int item = 0;
+    if (const auto* rows = type == "MovesKelo" ? game::handlerRows(op) : nullptr) return actorOf(type + "." + op, *rows);
+    if (type == "MoveAboutItemsKelo" && std::sscanf(op.c_str(), "OpenItem%d", &item) == 1)
+        return actorOf(type + "." + op, game::openItemRows(item));
+    if (type == "KeloAmime1" && op == "Anime1") return actorOf(type + "." + op, {game::KeloAmime1::sequenceRow()});
+    return kUnknown;
+}
+
 OrderFreeMoves::OrderFreeMoves(const engine::WorldStates& states, const engine::GameObject& roomStrip,
                                const engine::GameObject& itemStrip, const std::vector<game::DialPuzzle*>& locks) {
     std::size_t objects = states.objectCount();
@@ -77,42 +114,15 @@ OrderFreeMoves::OrderFreeMoves(const engine::WorldStates& states, const engine::
         engine::GameObject* object = states.object(i);
         auto* button = object ? object->getComponent<engine::Button>() : nullptr;
         if (!button) continue;
+        // A button that calls two actors, or one these rows do not describe, is no actor's.
         int actor = kNoActor;
-        auto join = [&](int a) { actor = (actor == kNoActor || actor == a) ? a : kUnknown; };
         for (const engine::Binding& b : button->onClick) {
-            const engine::Component* target = b.target.get();
-            if (!target || !b.operation) continue;
-            const std::string& op = b.operation->name;
-            const std::string& type = target->type().name;
-            auto lock = std::find_if(locks.begin(), locks.end(), [&](game::DialPuzzle* l) {
-                return dynamic_cast<const engine::Component*>(l) == target;
-            });
-            if (lock != locks.end()) {
-                // Its dials and its answer are the lock's own.
-                std::string name = "lock " + std::to_string(lock - locks.begin() + 1);
-                int flag = (*lock)->successFlag();
-                std::vector<int> on;
-                if (flag != game::kNoFlag) on.push_back(flag);
-                join(actorOf(name, {{(*lock)->requiredFlags(), {}, on, {}, {}, {}, true}}));
-            } else if (isMoveOnly(op)) {
-                int view = 0, item = 0, closeUp = 0;
-                if (std::sscanf(op.c_str(), "STAGE%d", &view) == 1) goesTo_[i] = view;
-                if (std::sscanf(op.c_str(), "ITEM%d_%d", &item, &closeUp) == 2) goesTo_[i] = -(100 * item + closeUp);
-                continue;
-            } else if (const auto* rows = type == "MovesKelo" ? game::handlerRows(op) : nullptr) {
-                join(actorOf(type + "." + op, *rows));
-            } else if (int item = 0; type == "MoveAboutItemsKelo" && std::sscanf(op.c_str(), "OpenItem%d", &item) == 1) {
-                join(actorOf(type + "." + op, game::openItemRows(item)));
-            } else if (type == "KeloAmime1" && op == "Anime1") {
-                join(actorOf(type + "." + op, {game::KeloAmime1::sequenceRow()}));
-            } else {
-                join(kUnknown);
-            }
+            int a = actorOf(b, i, locks);
+            if (a != kNoActor) actor = (actor == kNoActor || actor == a) ? a : kUnknown;
+            if (b.target && b.operation) calls_[i] += b.target->type().name + "." + engine::describeCall(*b.operation, b.arg) + ";";
         }
         buttonActor_[i] = actor;
         wayBack_[i] = actor == kNoActor && isWayBack(object->name());
-        for (const engine::Binding& b : button->onClick)
-            if (b.target && b.operation) calls_[i] += b.target->type().name + "." + engine::describeCall(*b.operation, b.arg) + ";";
         placeButtons_[placeOf(*object, roomStrip, itemStrip)].push_back(static_cast<std::int32_t>(i));
     }
 
@@ -166,6 +176,7 @@ bool OrderFreeMoves::nothingLost(int place, const Group& group, int reader, cons
 // must change no flag and go only where nothing is lost with it.
 bool OrderFreeMoves::harmless(const game::HandlerRow& row, const Group& group, int reader,
                               const std::vector<int>& after, std::set<int>& seen) const {
+    if (actors_[static_cast<std::size_t>(reader)].elsewhere) return false;
     if (!row.acts) return true;
     if (!row.on.empty() || !row.off.empty()) return false;
     for (int v : row.views)

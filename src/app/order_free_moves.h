@@ -11,6 +11,7 @@
 #include "game/move/moves_kelo.h"
 
 namespace engine {
+struct Binding;
 class GameObject;
 class WorldStates;
 }  // namespace engine
@@ -21,16 +22,23 @@ class DialPuzzle;
 
 namespace app {
 
-// Tells which moves of a room may be made as soon as they can be, leaving
-// every other order of play out of a search without losing a way through or
-// a softlock. Such a move changes flags that only it changes, no other
-// handler tests them except to go to a view that holds nothing but the move
-// itself and ways back, and what it tested, and what the way to it tested,
-// no other handler changes: so no other move does otherwise for it having
-// been made first, and it stays there to be made after any other.
+// Tells which moves of a room may be made before any other, leaving every
+// other order of play out of a search without losing a way through or a
+// softlock. A group of actors (handlers, locks, the close-up viewer, the
+// chiming sequence) may go first when no actor outside it, in any row that
+// can hold before the group has moved,
+//   - changes a flag the group's moves change, or one they or the ways to
+//     them tested;
+//   - tests a flag they change, unless the row changes no flag and goes only
+//     where nothing is lost: the group's own buttons, ways back, buttons that
+//     do the same as one where the row goes once the group has moved.
+// Then no move outside the group does otherwise for the group having moved
+// first, and the group's moves stay there to be made after any other.
 //
-// It reads the handlers' rows (which flags each tests and changes), as the
-// locks' solutions are read, and which buttons lie on which view.
+// It reads the actors' rows (which flags each tests and changes), as the
+// locks' solutions are read, and which buttons lie on which view. It takes
+// two things from how the rooms are made: every view has a way back, and the
+// pictures that flags switch take no taps.
 class OrderFreeMoves {
 public:
     using Group = std::set<int>;  // actors (handlers, locks, openings of close-ups, the sequence)
@@ -40,7 +48,6 @@ public:
 
     // The actor a button's move is, or a negative number when these rows do not describe it.
     int actorOf(std::int32_t button) const;
-    std::string nameOf(int a) const { return a >= 0 ? actors_[static_cast<std::size_t>(a)].name : std::to_string(a); }
     // The actors outside `group` that may do otherwise, or be done otherwise,
     // for the group's moves being made first from `flags`, where those moves
     // change the flags `changed` and they and the ways to them read `read`;
@@ -55,12 +62,14 @@ private:
     struct Actor {
         std::string name;
         std::vector<game::HandlerRow> rows;
+        bool elsewhere = false;  // its rows may go to places they do not name
     };
     static constexpr int kNoActor = -1;    // a button that only moves between views
     static constexpr int kUnknown = -2;    // a button whose calls these rows do not describe
     static constexpr int kElsewhere = -3;  // a flag's writer outside the rows: windows, slots, settings
 
     int actorOf(const std::string& name, std::vector<game::HandlerRow> rows);
+    int actorOf(const engine::Binding& binding, std::size_t object, const std::vector<game::DialPuzzle*>& locks);
     const std::vector<std::int32_t>& buttonsOn(int place) const;
     bool nothingLost(int place, const Group& group, int reader, const std::vector<int>& after, std::set<int>& seen) const;
     bool harmless(const game::HandlerRow& row, const Group& group, int reader, const std::vector<int>& after,
