@@ -722,7 +722,10 @@ void Explorer::leaveStage(std::uint32_t stage) {
         reach(e.from, next, e.move, e.taps);
         stageOf(next, e.flags);
     }
+    // What was kept for playing the stage is of no use to any other.
     exits_.clear();
+    outsideSeen_.clear();
+    wayReads_.clear();
 }
 
 std::optional<OrderFreeMoves::Group> Explorer::firstMoves(std::uint32_t stage) const {
