@@ -110,7 +110,9 @@ void printText(const SolveReport& report, std::ostream& out) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", report.seconds);
     out << "kelo solve " << report.room << ": " << report.states << " states explored (" << report.flagCombinations
-        << " combinations of flags) in " << seconds << " s"
+        << " combinations of flags, "
+        << (report.everyOrder ? "every order of moves" : "only the orders of moves that can come out otherwise")
+        << ") in " << seconds << " s"
         << (report.complete ? "" : ", stopped at the limit before the search was over") << ".\n";
     out << "Endings:\n";
     for (const auto& e : report.endings)
@@ -184,6 +186,7 @@ void printJson(const SolveReport& report, std::ostream& out) {
         {"complete", report.complete},
         {"states", report.states},
         {"flag_combinations", report.flagCombinations},
+        {"every_order", report.everyOrder},
         {"seconds", report.seconds},
         {"endings", endings},
         {"softlocks", {{"states", report.softlockedStates}, {"ways_in", ways}}},

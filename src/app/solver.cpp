@@ -807,6 +807,7 @@ SolveReport Explorer::run() {
         playStages(report);
     report.states = nodes_.size();
     report.flagCombinations = flagCombinations_.size();
+    report.everyOrder = settings_.everyOrder;
     parts_.reset();
     session_.reset();
     reportEndings(report);

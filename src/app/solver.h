@@ -70,6 +70,7 @@ struct SolveReport {
 
     std::size_t states = 0;
     std::size_t flagCombinations = 0;  // of the states seen, how many differ in their flags
+    bool everyOrder = false;           // the states are those of every order of moves, not of fewer
     bool complete = true;  // false when --max-states stopped the search
     double seconds = 0;
     std::vector<std::string> notes;  // taps that could not be followed, routes that did not replay
