@@ -603,6 +603,7 @@ bool Explorer::play(const Action& action, int item) {
         return o.looked;
     };
     restoreOrigin();
+    std::uint64_t effects = trace_.effects;
     std::vector<bool> slotReads(origin_.flags.size()), reads(origin_.flags.size());
     if (item) pressObject(slots_[static_cast<std::size_t>(item)].button, slotReads);
     for (std::int32_t b : action.buttons) {
@@ -634,8 +635,14 @@ bool Explorer::play(const Action& action, int item) {
         if (flags[i]) flagSeen_[i] = true;  // also the selections, which no kept state holds
     bool moved = !(parts_->roomStrip->localPosition() == origin_.roomAt) ||
                  !(parts_->itemStrip->localPosition() == origin_.itemsAt);
-    // A look at a window, a sound, a refused answer: nothing to follow.
-    if (!moved && flags == origin_.flags) return remember({kNone, 0, move, looked});
+    // A look at a window, a sound, a refused answer: nothing to follow, but
+    // what a window shows can be tapped.
+    if (!moved && flags == origin_.flags) {
+        if (trace_.effects != effects)
+            for (const engine::TapTarget& t : engine::tapTargets(session_->world()))
+                tappable_[static_cast<std::size_t>(parts_->buttonObject.at(t.button))] = true;
+        return remember({kNone, 0, move, looked});
+    }
     if (!moved && sameButSelection(flags, origin_.flags)) {
         if (item == 0 && action.buttons.size() == 1) learnSlot(action, flags);
         return remember({kNone, 0, move, false});  // a slot: the same place with another item selected
