@@ -19,11 +19,13 @@ namespace {
 bool isSelection(int flag) { return flag >= game::flag::selected(1) && flag <= game::flag::selected(game::flag::kItems); }
 
 // A view is its number; close-up a_b is -(100 a + b); 0 is neither.
+int closeUpPlace(int item, int closeUp) { return -(100 * item + closeUp); }
+
 int placeOf(const engine::GameObject& button, const engine::GameObject& roomStrip, const engine::GameObject& itemStrip) {
     for (const engine::GameObject* o = &button; o && o->parent(); o = o->parent()) {
         int a = 0, b = 0;
         if (o->parent() == &roomStrip && std::sscanf(o->name().c_str(), "View%d", &a) == 1) return a;
-        if (o->parent() == &itemStrip && std::sscanf(o->name().c_str(), "Item%d_%d", &a, &b) == 2) return -(100 * a + b);
+        if (o->parent() == &itemStrip && std::sscanf(o->name().c_str(), "Item%d_%d", &a, &b) == 2) return closeUpPlace(a, b);
     }
     return 0;
 }
@@ -34,18 +36,18 @@ int goToOf(const std::string& operation) {
     if (std::sscanf(operation.c_str(), "STAGE%d%n", &view, &end) == 1 && operation[static_cast<std::size_t>(end)] == 0)
         return view;
     if (std::sscanf(operation.c_str(), "ITEM%d_%d%n", &item, &closeUp, &end) == 2 && operation[static_cast<std::size_t>(end)] == 0)
-        return -(100 * item + closeUp);
+        return closeUpPlace(item, closeUp);
     return 0;
 }
 
 bool isWayBack(const std::string& name) { return name == "Back" || name == "Left" || name == "Right" || name == "Close"; }
 
-// Which way a row tests `flag`: 1 set, -1 clear, 0 not at all.
 bool has(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
+// Which way a row tests `flag`: 1 set, -1 clear, 0 not at all.
 int testOf(const game::HandlerRow& row, int flag) {
-    if (std::find(row.set.begin(), row.set.end(), flag) != row.set.end()) return 1;
-    if (std::find(row.clear.begin(), row.clear.end(), flag) != row.clear.end()) return -1;
+    if (has(row.set, flag)) return 1;
+    if (has(row.clear, flag)) return -1;
     return 0;
 }
 
@@ -182,7 +184,7 @@ bool OrderFreeMoves::harmless(const game::HandlerRow& row, const Group& group, i
     for (int v : row.views)
         if (!nothingLost(v, group, reader, after, seen)) return false;
     for (auto [item, closeUp] : row.closeUps)
-        if (!nothingLost(-(100 * item + closeUp), group, reader, after, seen)) return false;
+        if (!nothingLost(closeUpPlace(item, closeUp), group, reader, after, seen)) return false;
     return true;
 }
 
@@ -208,7 +210,7 @@ bool OrderFreeMoves::spent(const game::HandlerRow& row, const Group& group, cons
             if (group.count(static_cast<int>(a))) continue;
             for (const game::HandlerRow& other : actors_[a].rows) {
                 const auto& writes = clears ? other.off : other.on;
-                if (std::find(writes.begin(), writes.end(), f) != writes.end() && !waitsFor(other, group, flags)) return true;
+                if (has(writes, f) && !waitsFor(other, group, flags)) return true;
             }
         }
         return false;
@@ -264,7 +266,7 @@ std::optional<std::set<int>> OrderFreeMoves::conflicts(const Group& group, const
             for (const game::HandlerRow& row : actors_[r].rows)
                 if (int test = testOf(row, f); test != 0 && (test == 1) != before) {
                     after.insert(after.end(), row.views.begin(), row.views.end());
-                    for (auto [item, closeUp] : row.closeUps) after.push_back(-(100 * item + closeUp));
+                    for (auto [item, closeUp] : row.closeUps) after.push_back(closeUpPlace(item, closeUp));
                 }
             for (const game::HandlerRow& row : actors_[r].rows) {
                 int test = testOf(row, f);
