@@ -11,6 +11,7 @@
 #include "game/flags.h"
 #include "game/item/move_about_items_kelo.h"
 #include "game/move/kelo_amime1.h"
+#include "game/views.h"
 
 namespace app {
 
@@ -18,25 +19,25 @@ namespace {
 
 bool isSelection(int flag) { return flag >= game::flag::selected(1) && flag <= game::flag::selected(game::flag::kItems); }
 
-// A view is its number; close-up a_b is -(100 a + b); 0 is neither.
-int closeUpPlace(int item, int closeUp) { return -(100 * item + closeUp); }
+// A place is a view, by its number, or a close-up, by -1 - its k; 0 is neither.
+int roomPlace(float stripX) { return game::views::viewAt(stripX); }
+int closeUpPlace(float stripX) { return -1 - game::views::itemViewAt(stripX); }
+int closeUpPlace(int item, int closeUp) { return closeUpPlace(game::views::itemViewX(item, closeUp)); }
 
+// The place that shows a button: a strip shows its child at -x when it stands at x.
 int placeOf(const engine::GameObject& button, const engine::GameObject& roomStrip, const engine::GameObject& itemStrip) {
     for (const engine::GameObject* o = &button; o && o->parent(); o = o->parent()) {
-        int a = 0, b = 0;
-        if (o->parent() == &roomStrip && std::sscanf(o->name().c_str(), "View%d", &a) == 1) return a;
-        if (o->parent() == &itemStrip && std::sscanf(o->name().c_str(), "Item%d_%d", &a, &b) == 2) return closeUpPlace(a, b);
+        if (o->parent() == &roomStrip) return roomPlace(-o->localPosition().x);
+        if (o->parent() == &itemStrip) return closeUpPlace(-o->localPosition().x);
     }
     return 0;
 }
 
 // The place a go-to of a view (STAGEnnn) or a close-up (ITEMa_b) goes to; 0 for another operation.
 int goToOf(const std::string& operation) {
-    int view = 0, item = 0, closeUp = 0, end = 0;
-    if (std::sscanf(operation.c_str(), "STAGE%d%n", &view, &end) == 1 && operation[static_cast<std::size_t>(end)] == 0)
-        return view;
-    if (std::sscanf(operation.c_str(), "ITEM%d_%d%n", &item, &closeUp, &end) == 2 && operation[static_cast<std::size_t>(end)] == 0)
-        return closeUpPlace(item, closeUp);
+    using game::views::Strip;
+    if (auto x = game::views::goToX(Strip::Rooms, operation)) return roomPlace(*x);
+    if (auto x = game::views::goToX(Strip::Items, operation)) return closeUpPlace(*x);
     return 0;
 }
 
