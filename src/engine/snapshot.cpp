@@ -214,38 +214,30 @@ Vec3 WorldStates::positionIn(std::span<const std::int32_t> state, std::size_t in
     return objects_[index].position;
 }
 
-StateWords WorldStates::withoutMove(std::span<const std::int32_t> state, std::size_t index) const {
-    // The words are three runs, each led by its count: flipped objects, moved objects (four words each), kept state.
-    StateWords out(state.begin(), state.end());
-    std::size_t counted = static_cast<std::size_t>(out[0]) + 1;
-    std::size_t at = counted + 1;
-    for (std::int32_t n = out[counted]; n > 0; --n, at += 4) {
-        if (static_cast<std::size_t>(out[at]) != index) continue;
-        out.erase(out.begin() + static_cast<std::ptrdiff_t>(at), out.begin() + static_cast<std::ptrdiff_t>(at + 4));
-        --out[counted];
-        break;
+StateWords WorldStates::encode(const Decoded& d) {
+    StateWords out{static_cast<std::int32_t>(d.inactive.size())};
+    out.insert(out.end(), d.inactive.begin(), d.inactive.end());
+    out.push_back(static_cast<std::int32_t>(d.moved.size()));
+    for (auto& [i, p] : d.moved) out.insert(out.end(), {i, bitsOf(p.x), bitsOf(p.y), bitsOf(p.z)});
+    out.push_back(static_cast<std::int32_t>(d.kept.size()));
+    for (auto& [j, words] : d.kept) {
+        out.insert(out.end(), {j, static_cast<std::int32_t>(words.size())});
+        out.insert(out.end(), words.begin(), words.end());
     }
     return out;
 }
 
+StateWords WorldStates::withoutMove(std::span<const std::int32_t> state, std::size_t index) const {
+    Decoded d = decode(state);
+    std::erase_if(d.moved, [&](auto& m) { return static_cast<std::size_t>(m.first) == index; });
+    return encode(d);
+}
+
 StateWords WorldStates::withoutKept(std::span<const std::int32_t> state, const Component& component) const {
     auto j = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.component.get() == &component; });
-    StateWords out(state.begin(), state.end());
-    if (j == kept_.end()) return out;
-    auto number = static_cast<std::int32_t>(j - kept_.begin());
-    std::size_t moves = static_cast<std::size_t>(out[0]) + 1;
-    std::size_t counted = moves + 1 + 4 * static_cast<std::size_t>(out[moves]);
-    std::size_t at = counted + 1;
-    for (std::int32_t n = out[counted]; n > 0; --n) {
-        auto size = static_cast<std::size_t>(out[at + 1]);
-        if (out[at] == number) {
-            out.erase(out.begin() + static_cast<std::ptrdiff_t>(at), out.begin() + static_cast<std::ptrdiff_t>(at + 2 + size));
-            --out[counted];
-            break;
-        }
-        at += 2 + size;
-    }
-    return out;
+    Decoded d = decode(state);
+    std::erase_if(d.kept, [&](auto& k) { return k.first == j - kept_.begin(); });
+    return encode(d);
 }
 
 bool WorldStates::activeIn(std::span<const std::int32_t> state, std::size_t index) const {

@@ -70,6 +70,7 @@ private:
         std::vector<std::pair<std::int32_t, std::span<const std::int32_t>>> kept;
     };
     static Decoded decode(std::span<const std::int32_t> state);
+    static StateWords encode(const Decoded& decoded);
     void list(World& world, std::vector<GameObject*>& out) const;
 
     World* world_;
