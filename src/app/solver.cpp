@@ -1,6 +1,7 @@
 #include "app/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -128,6 +129,7 @@ struct RoomParts {
     game::keloFlagManager* flags = nullptr;
     std::unordered_map<const engine::Button*, std::int32_t> buttonObject;
     std::vector<game::DialPuzzle*> locks;
+    std::vector<const engine::Component*> lockComponents;  // the same, as components
     std::unordered_set<std::int32_t> dials;
 
     RoomParts(engine::World& world, const engine::WorldStates& states, const std::string& room) {
@@ -144,10 +146,12 @@ struct RoomParts {
                     buttonObject.emplace(b, static_cast<std::int32_t>(i));
                 if (auto* lock = dynamic_cast<game::DialPuzzle*>(c.get())) locks.push_back(lock);
             }
-        for (game::DialPuzzle* lock : locks)
+        for (game::DialPuzzle* lock : locks) {
+            lockComponents.push_back(dynamic_cast<const engine::Component*>(lock));
             for (std::size_t k = 0; k < lock->dialCount(); ++k)
                 if (engine::GameObject* b = lock->dialButton(k))
                     dials.insert(static_cast<std::int32_t>(states.indexOf(*b)));
+        }
     }
 
     game::DialPuzzle* lockAnsweredBy(const engine::Button& button) const {
@@ -291,10 +295,9 @@ bool sameButSelection(const std::vector<bool>& a, const std::vector<bool>& b) {
 // So states that differ only in those are one, kept as the first reached.
 engine::StateWords keyOf(const engine::WorldStates& states, const RoomParts& parts, const engine::StateWords& words,
                          bool closeUp, std::size_t roomStrip) {
-    engine::StateWords key = closeUp ? states.withoutMove(words, roomStrip) : words;
-    for (game::DialPuzzle* lock : parts.locks)
-        if (auto* component = dynamic_cast<const engine::Component*>(lock)) key = states.withoutKept(key, *component);
-    return key;
+    std::vector<std::size_t> places;
+    if (closeUp) places.push_back(roomStrip);
+    return states.without(words, places, parts.lockComponents);
 }
 
 // A close-up that leaves a view's buttons open to taps: its states are not
@@ -535,7 +538,7 @@ void Explorer::noteScreen() {
 void Explorer::expand(std::uint32_t id) {
     origin_.id = id;
     origin_.words.assign(words(id).begin(), words(id).end());
-    origin_.elsewhere = states_->withoutMove(origin_.words, roomStripNumber_);
+    origin_.elsewhere = states_->without(origin_.words, std::array{roomStripNumber_}, {});
     restoreOrigin();
     nodes_[id].expanded = true;
     noteScreen();

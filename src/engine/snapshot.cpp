@@ -227,16 +227,16 @@ StateWords WorldStates::encode(const Decoded& d) {
     return out;
 }
 
-StateWords WorldStates::withoutMove(std::span<const std::int32_t> state, std::size_t index) const {
+StateWords WorldStates::without(std::span<const std::int32_t> state, std::span<const std::size_t> places,
+                                std::span<const Component* const> components) const {
     Decoded d = decode(state);
-    std::erase_if(d.moved, [&](auto& m) { return static_cast<std::size_t>(m.first) == index; });
-    return encode(d);
-}
-
-StateWords WorldStates::withoutKept(std::span<const std::int32_t> state, const Component& component) const {
-    auto j = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.component.get() == &component; });
-    Decoded d = decode(state);
-    std::erase_if(d.kept, [&](auto& k) { return k.first == j - kept_.begin(); });
+    std::erase_if(d.moved, [&](auto& m) {
+        return std::find(places.begin(), places.end(), static_cast<std::size_t>(m.first)) != places.end();
+    });
+    std::erase_if(d.kept, [&](auto& k) {
+        const Component* c = kept_[static_cast<std::size_t>(k.first)].component.get();
+        return std::find(components.begin(), components.end(), c) != components.end();
+    });
     return encode(d);
 }
 

@@ -44,10 +44,10 @@ public:
     // Where object `index` is, and whether it is active, in a state.
     Vec3 positionIn(std::span<const std::int32_t> state, std::size_t index) const;
     bool activeIn(std::span<const std::int32_t> state, std::size_t index) const;
-    // `state` with object `index` put back where it was at the start.
-    StateWords withoutMove(std::span<const std::int32_t> state, std::size_t index) const;
-    // `state` with what `component` keeps as it was at the start.
-    StateWords withoutKept(std::span<const std::int32_t> state, const Component& component) const;
+    // `state` with the objects numbered in `places` where they were at the
+    // start, and what the `components` keep as it was then.
+    StateWords without(std::span<const std::int32_t> state, std::span<const std::size_t> places,
+                       std::span<const Component* const> components) const;
     // What `component` keeps in a state (its saveState words); empty if it keeps nothing.
     StateWords keptIn(std::span<const std::int32_t> state, const Component& component) const;
 
