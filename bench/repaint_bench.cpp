@@ -29,7 +29,7 @@ private:
 
 void BM_RepaintRoomFrame(benchmark::State& state) {
     platform::sdl::SdlLibraries libraries(0);
-    auto file = platform::sdl::findGameFont();
+    auto file = platform::sdl::findGameFont(platform::Language::English);
     if (!file) return state.SkipWithError("no font");
     platform::sdl::Font font(*file);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);

@@ -48,9 +48,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Clockmaker's House developers <kelo@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries' packages (SDL2 and its image, mixer and ttf parts, SQLite,
-# fontconfig) come from dpkg-shlibdeps; the font the texts are drawn in, and
+# fontconfig) come from dpkg-shlibdeps; the fonts the texts are drawn in, and
 # the opener of links and shared pictures, are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

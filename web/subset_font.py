@@ -1,12 +1,16 @@
 #!/usr/bin/python3
-"""Writes the page's font: the game font cut down to the characters that the
-scene files' texts use, with printable ASCII for the game's own labels.
+"""Writes the page's font for one language: that language's face cut down to
+the characters of the scene files' texts it shows, with printable ASCII for
+the game's own labels.
 
-    subset_font.py FONT[#FACE] SCENES_DIR OUT.ttf
+    subset_font.py FONT[#FACE] SCENES_DIR LANGUAGE OUT.ttf
 
-Every string in every scene file counts, so a text that a scene adds is
-covered on the next build. Characters the font lacks are named on stderr:
-the desktop cannot draw them either.
+LANGUAGE is ja, ko, zh-Hant, zh-Hans or latin. A language sees the strings of
+the fields named after it (JapaneseText, japaneseHints, ...) and every string
+of no language's field (the default texts, which it shows where a text has no
+version of its own), so a text that a scene adds is covered on the next
+build. Characters the font lacks are named on stderr: the desktop cannot
+draw them either.
 """
 
 import json
@@ -18,18 +22,25 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 
-def strings(value):
+# The start of the field names that hold a language's own texts.
+FIELD_PREFIXES = {"ja": "japanese", "ko": "korean", "zh-Hant": "chinese"}
+
+
+def strings(value, language, field_language=None):
+    """The strings of `value` that `language` shows."""
     if isinstance(value, str):
-        yield value
+        if field_language in (None, language):
+            yield value
     elif isinstance(value, list):
         for item in value:
-            yield from strings(item)
+            yield from strings(item, language, field_language)
     elif isinstance(value, dict):
-        for item in value.values():
-            yield from strings(item)
+        for key, item in value.items():
+            own = next((lang for lang, prefix in FIELD_PREFIXES.items() if key.lower().startswith(prefix)), None)
+            yield from strings(item, language, own or field_language)
 
 
-def scene_characters(folder):
+def scene_characters(folder, language):
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for path in sorted(pathlib.Path(folder).rglob("*.json")):
         try:
@@ -37,15 +48,17 @@ def scene_characters(folder):
                 scene = json.load(f)
         except (OSError, ValueError) as e:
             sys.exit(f"subset_font.py: {path} cannot be read as JSON: {e}.")
-        for text in strings(scene):
+        for text in strings(scene, language):
             chars.update(text)
     return {c for c in chars if c not in "\n\r\t"}
 
 
-def main(font_arg, scenes, out):
+def main(font_arg, scenes, language, out):
     path, _, face = font_arg.partition("#")
     font = TTFont(path, fontNumber=int(face or 0))
-    chars = scene_characters(scenes)
+    if language not in (*FIELD_PREFIXES, "zh-Hans", "latin"):
+        sys.exit(f"subset_font.py: there is no language {language!r} (ja, ko, zh-Hant, zh-Hans, latin).")
+    chars = scene_characters(scenes, language)
     missing = sorted(c for c in chars if ord(c) not in font.getBestCmap())
     if missing:
         names = " ".join(f"U+{ord(c):04X}" for c in missing)
@@ -59,10 +72,10 @@ def main(font_arg, scenes, out):
     subsetter.populate(unicodes=[ord(c) for c in chars])
     subsetter.subset(font)
     font.save(out)
-    print(f"subset_font.py: {len(chars)} characters, {pathlib.Path(out).stat().st_size} bytes.")
+    print(f"subset_font.py: {language}: {len(chars)} characters, {pathlib.Path(out).stat().st_size} bytes.")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
-        sys.exit("usage: subset_font.py FONT[#FACE] SCENES_DIR OUT.ttf")
+    if len(sys.argv) != 5:
+        sys.exit("usage: subset_font.py FONT[#FACE] SCENES_DIR LANGUAGE OUT.ttf")
     main(*sys.argv[1:])

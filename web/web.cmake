@@ -2,18 +2,24 @@
 # SDL, FreeType and SQLite libraries it builds from Debian's sources; the
 # result is the folder page/ of the build, ready to serve: the page, the
 # program (kelo.js, kelo.wasm) and the packed files (kelo.data: the scene
-# files, the pictures and sounds of a desktop build, a font subset).
+# files, the pictures and sounds of a desktop build, a font subset per language).
 # Debian's emscripten finds its JavaScript modules through
 # NODE_PATH=/usr/share/nodejs, which scripts/web sets.
 
 set(KELO_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/assets" CACHE PATH "The pictures and sounds to pack")
-set(KELO_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH "The font to cut the page's font from")
+set(KELO_WEB_CJK_FONT "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc" CACHE FILEPATH
+    "The collection to cut the Japanese, Korean and Chinese fonts from")
+set(KELO_WEB_LATIN_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
+    "The font to cut the other languages' font from")
 set(KELO_WEB_PYTHON "/usr/bin/python3" CACHE FILEPATH "A Python with Debian's fontTools")
 if(NOT EXISTS "${KELO_WEB_ASSETS}/.sounds" OR NOT EXISTS "${KELO_WEB_ASSETS}/pictures")
   message(FATAL_ERROR "There are no pictures and sounds in ${KELO_WEB_ASSETS}: build the desktop game first (scripts/build).")
 endif()
-if(NOT EXISTS "${KELO_WEB_FONT}")
-  message(FATAL_ERROR "The font ${KELO_WEB_FONT} is missing (Debian's fonts-wqy-microhei).")
+if(NOT EXISTS "${KELO_WEB_CJK_FONT}")
+  message(FATAL_ERROR "The font ${KELO_WEB_CJK_FONT} is missing (Debian's fonts-noto-cjk).")
+endif()
+if(NOT EXISTS "${KELO_WEB_LATIN_FONT}")
+  message(FATAL_ERROR "The font ${KELO_WEB_LATIN_FONT} is missing (Debian's fonts-wqy-microhei).")
 endif()
 
 set(page ${CMAKE_BINARY_DIR}/page)
@@ -60,25 +66,36 @@ target_link_options(kelo_web PRIVATE
 set_property(TARGET kelo_web APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/browser.js)
 set_target_properties(kelo_web PROPERTIES OUTPUT_NAME kelo RUNTIME_OUTPUT_DIRECTORY ${page})
 
-# The page's files: the scene files, the pictures and sounds, and the game
-# font cut down to the characters of the scenes' texts, made anew when a
-# scene changes.
+# The page's files: the scene files, the pictures and sounds, and each
+# language's face (the desktop's faces: Noto Sans CJK JP, KR, TC and SC by
+# their place in the collection, WenQuanYi Micro Hei for the rest) cut down
+# to the characters of the texts it shows, made anew when a scene changes.
 file(GLOB_RECURSE web_scene_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*.json)
 set(fonts ${CMAKE_BINARY_DIR}/fonts)
-add_custom_command(
-  OUTPUT ${fonts}/game.ttf
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${fonts}
-  COMMAND ${KELO_WEB_PYTHON} ${web}/subset_font.py ${KELO_WEB_FONT} ${CMAKE_SOURCE_DIR}/scenes ${fonts}/game.ttf
-  DEPENDS ${web}/subset_font.py ${web_scene_files} ${KELO_WEB_FONT}
-  COMMENT "Cutting the font down to the scenes' characters"
-  VERBATIM)
+set(web_font_files)
+foreach(face "ja=${KELO_WEB_CJK_FONT}#0" "ko=${KELO_WEB_CJK_FONT}#1" "zh-Hans=${KELO_WEB_CJK_FONT}#2"
+             "zh-Hant=${KELO_WEB_CJK_FONT}#3" "latin=${KELO_WEB_LATIN_FONT}#0")
+  string(REPLACE "=" ";" face "${face}")
+  list(GET face 0 language)
+  list(GET face 1 font)
+  string(REGEX REPLACE "#.*" "" font_file "${font}")
+  add_custom_command(
+    OUTPUT ${fonts}/game-${language}.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${fonts}
+    COMMAND ${KELO_WEB_PYTHON} ${web}/subset_font.py ${font} ${CMAKE_SOURCE_DIR}/scenes ${language}
+            ${fonts}/game-${language}.ttf
+    DEPENDS ${web}/subset_font.py ${web_scene_files} ${font_file}
+    COMMENT "Cutting the ${language} font down to its texts' characters"
+    VERBATIM)
+  list(APPEND web_font_files ${fonts}/game-${language}.ttf)
+endforeach()
 add_custom_command(
   OUTPUT ${page}/kelo.data ${page}/kelo.data.js
   COMMAND ${KELO_WEB_PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${page}/kelo.data
           --preload ${CMAKE_SOURCE_DIR}/scenes@/scenes ${KELO_WEB_ASSETS}@/assets ${fonts}@/fonts
           --exclude */.sounds --js-output=${page}/kelo.data.js
-  DEPENDS ${web_scene_files} ${KELO_WEB_ASSETS}/.sounds ${fonts}/game.ttf
-  COMMENT "Packing the scenes, pictures, sounds and font for the page"
+  DEPENDS ${web_scene_files} ${KELO_WEB_ASSETS}/.sounds ${web_font_files}
+  COMMENT "Packing the scenes, pictures, sounds and fonts for the page"
   VERBATIM)
 set(page_files)
 foreach(file index.html page.js)

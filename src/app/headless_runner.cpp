@@ -106,7 +106,7 @@ int runHeadless(const Options& options, std::ostream& out) {
     // Screenshots are real pictures of the frame, drawn without a display.
     platform::sdl::SdlLibraries libraries(0);
     std::optional<platform::sdl::Font> font;
-    if (auto file = platform::sdl::findGameFont()) font.emplace(*file);
+    if (auto file = platform::sdl::findGameFont(platform.device.language)) font.emplace(*file);
     platform::sdl::SoftwareCanvas canvas(assetsFolder(options), font ? &*font : nullptr, platform.log, 1080, 1920,
                                          options.pictureMemory.value_or(platform::sdl::Painter::kDefaultPictureBudget));
     platform::sim::DesktopServices sim({options.ads, options.consent, data}, &platform.mainThread, trace);

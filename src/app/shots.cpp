@@ -74,6 +74,10 @@ platform::TextDraw label(int view, float centreX, float baseline) {
     return platform::TextDraw{std::move(mesh), 0, 0, static_cast<int>(kLabelSize)};
 }
 
+platform::Language shotLanguage(const Options& options) {
+    return platform::languageFromLocale(options.lang.empty() ? "en" : options.lang);
+}
+
 class Shooter {
 public:
     Shooter(const Options& options, platform::sdl::Font* font)
@@ -81,7 +85,7 @@ public:
           canvas_(assetsFolder(options), font, platform_.log),
           font_(font),
           folder_(options.shotsDir) {
-        platform_.device.language = platform::languageFromLocale(options.lang.empty() ? "en" : options.lang);
+        platform_.device.language = shotLanguage(options);
         platform::Services services = platform_.services();
         services.screen = &canvas_;
         services.renderer = &canvas_;
@@ -191,7 +195,7 @@ int runShots(const Options& options) {
     }
     platform::sdl::SdlLibraries libraries(0);
     std::optional<platform::sdl::Font> font;
-    if (auto file = platform::sdl::findGameFont()) font.emplace(*file);
+    if (auto file = platform::sdl::findGameFont(shotLanguage(options))) font.emplace(*file);
     Shooter shooter(options, font ? &*font : nullptr);
     try {
         shooter.openRoom(options.shotFlags);

@@ -185,8 +185,9 @@ int runWindow(const Options& options) {
     DataStore store = openDataFolder(data, log);
     std::filesystem::path assets = assetsFolder(options);
 
+    platform::Language language = systemLanguage(options);
     std::optional<platform::sdl::Font> font;
-    if (auto file = platform::sdl::findGameFont()) font.emplace(*file);
+    if (auto file = platform::sdl::findGameFont(language)) font.emplace(*file);
     else log.error("No font was found through fontconfig, so texts are not drawn.");
 
     // Made before the window, so that the window has closed by the time audio shuts down.
@@ -209,7 +210,7 @@ int runWindow(const Options& options) {
 
     platform::sdl::WindowRenderer renderer(sdl.renderer, assets, font ? &*font : nullptr, log,
                                            options.pictureMemory.value_or(platform::sdl::Painter::kDefaultPictureBudget));
-    platform::sdl::SdlDevice device(log, systemLanguage(options), osPlatform(options), data, store.cache);
+    platform::sdl::SdlDevice device(log, language, osPlatform(options), data, store.cache);
     platform::MainThreadQueue mainThread;
     platform::sim::DesktopServices sim({options.ads, options.consent, data}, &mainThread, &trace);
     platform::EstimatedFontMetrics estimate;

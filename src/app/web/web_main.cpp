@@ -36,8 +36,17 @@ namespace {
 // where the data folder is mounted (web/pre.js).
 constexpr const char* kScenes = "/scenes";
 constexpr const char* kAssets = "/assets";
-constexpr const char* kFont = "/fonts/game.ttf";
+constexpr const char* kFonts = "/fonts";
 constexpr const char* kData = "/data";
+
+platform::Language pageLanguage(const app::Options& options) {
+    return platform::sdl::languageOfSystemLocale(options.lang.empty() ? platform::sdl::preferredLocale() : options.lang);
+}
+
+// The cut of the language's face that web/web.cmake packs.
+platform::sdl::FontFile pageFont(platform::Language language) {
+    return {std::string(kFonts) + "/game-" + std::string(platform::sdl::webFontName(language)) + ".ttf", 0};
+}
 
 // A stall (a tab in the background, a debugger) must not fast-forward the game.
 constexpr double kLongestFrame = 0.1;
@@ -70,14 +79,13 @@ public:
           trace_(options.trace ? static_cast<platform::Trace*>(&printer_) : &silent_),
           log_(options.trace ? trace_ : nullptr),
           store_(syncedDataFolder(log_)),
-          font_(platform::sdl::FontFile{kFont, 0}),
+          font_(pageFont(pageLanguage(options))),
           window_(openWindow()),
           drawing_(openDrawing()),
           renderer_(drawing_.get(), kAssets, &font_, log_),
           audio_(kAssets, log_),
           device_(log_,
-                  platform::sdl::languageOfSystemLocale(options.lang.empty() ? platform::sdl::preferredLocale()
-                                                                             : options.lang),
+                  pageLanguage(options),
                   osPlatform(options), kData, store_.cache, platform::web::openInNewTab),
           sim_({options.ads, options.consent, kData}, &mainThread_, trace_),
           shareSheet_(sim_.shareSheet),

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,12 +11,35 @@ namespace platform::sdl {
 
 namespace {
 
-// A letter of each script the texts use.
-constexpr FcChar32 kNeeded[] = {U'A', U'あ', U'한', U'繁'};
+// The face each language is drawn in: one family, each face with its own
+// glyph forms (Japanese kanji are not drawn in Chinese forms, Traditional
+// Chinese punctuation sits centred). Latin texts keep the Latin face of
+// WenQuanYi Micro Hei. The letter is one the face must hold to be taken.
+struct Face {
+    Language language;
+    const char* family;
+    char32_t letter;
+    const char* fontconfigLang;
+    const char* webName;
+};
+constexpr Face kFaces[] = {
+    {Language::Japanese, "Noto Sans CJK JP", U'あ', "ja", "ja"},
+    {Language::Korean, "Noto Sans CJK KR", U'한', "ko", "ko"},
+    {Language::ChineseTraditional, "Noto Sans CJK TC", U'繁', "zh-tw", "zh-Hant"},
+    {Language::ChineseSimplified, "Noto Sans CJK SC", U'简', "zh-cn", "zh-Hans"},
+    {Language::Chinese, "Noto Sans CJK SC", U'简', "zh-cn", "zh-Hans"},
+};
+constexpr Face kLatin = {Language::English, "WenQuanYi Micro Hei", U'A', "en", "latin"};
 
-// The best match of a fontconfig pattern ("Family:lang=ja"), if it has the letters asked for.
-std::optional<FontFile> match(FcConfig* config, const char* name, bool needAllScripts) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+const Face& faceOf(Language language) {
+    for (const Face& f : kFaces)
+        if (f.language == language) return f;
+    return kLatin;
+}
+
+// The best match of a fontconfig pattern ("Family:lang=ja"), if it has every letter asked for.
+std::optional<FontFile> match(FcConfig* config, const std::string& name, std::u32string_view letters) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
     if (!pattern) return std::nullopt;
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -29,9 +53,7 @@ std::optional<FontFile> match(FcConfig* config, const char* name, bool needAllSc
     int index = 0;
     if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
         FcPatternGetCharSet(found, FC_CHARSET, 0, &chars) == FcResultMatch) {
-        bool covers = true;
-        for (FcChar32 c : kNeeded)
-            if (needAllScripts || c == U'A') covers = covers && FcCharSetHasChar(chars, c);
+        bool covers = std::all_of(letters.begin(), letters.end(), [&](char32_t c) { return FcCharSetHasChar(chars, c); });
         FcPatternGetInteger(found, FC_INDEX, 0, &index);
         if (covers) out = FontFile{reinterpret_cast<const char*>(file), index};
     }
@@ -41,15 +63,21 @@ std::optional<FontFile> match(FcConfig* config, const char* name, bool needAllSc
 
 }  // namespace
 
-std::optional<FontFile> findGameFont() {
+std::optional<FontFile> findGameFont(Language language) {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return std::nullopt;
-    std::optional<FontFile> out = match(config, "WenQuanYi Micro Hei", true);
-    if (!out) out = match(config, "sans-serif:lang=ja", true);
-    if (!out) out = match(config, "DejaVu Sans", false);
+    const Face& face = faceOf(language);
+    const std::u32string letters = {U'A', face.letter};
+    // Without the family: a font that draws every script, then any that draws this one, then Latin alone.
+    std::optional<FontFile> out = match(config, face.family, letters);
+    if (!out) out = match(config, "WenQuanYi Micro Hei", U"Aあ한繁");
+    if (!out) out = match(config, std::string("sans-serif:lang=") + face.fontconfigLang, letters);
+    if (!out) out = match(config, "DejaVu Sans", U"A");
     FcConfigDestroy(config);
     return out;
 }
+
+std::string_view webFontName(Language language) { return faceOf(language).webName; }
 
 Font::Font(FontFile file) : file_(std::move(file)) {
     if (!atSize(kMeasureSize))

@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
+#include "platform/device.h"
 #include "platform/display.h"
 
 struct _TTF_Font;
@@ -17,10 +19,13 @@ struct FontFile {
     int index = 0;  // face within a collection (.ttc)
 };
 
-// The font that draws every language the game shows (Latin, kana, Hangul,
-// Traditional Chinese), found through fontconfig; a Latin font if no such
-// font is installed; none if fontconfig finds nothing at all.
-std::optional<FontFile> findGameFont();
+// The face that draws a language's texts in its own glyph forms, found
+// through fontconfig: Noto Sans CJK JP, KR, TC or SC, and a Latin face for
+// the rest; failing that a font that draws every script, then a Latin font;
+// none if fontconfig finds nothing at all.
+std::optional<FontFile> findGameFont(Language language);
+// The name of the browser's cut of that face: "ja", "ko", "zh-Hant", "zh-Hans" or "latin".
+std::string_view webFontName(Language language);
 
 // One font file opened at the pixel sizes asked for. It measures texts for
 // the engine's layout (in canvas units) and renders single glyphs.

@@ -149,7 +149,7 @@ TEST_F(DrawingTest, AnImageWithDrawingSwitchedOffIsNotDrawn) {
 }
 
 TEST_F(DrawingTest, LettersAreDrawnWithTheirVertexAlphaAndSpacesDrawNothing) {
-    auto file = platform::sdl::findGameFont();
+    auto file = platform::sdl::findGameFont(platform::Language::English);
     if (!file) GTEST_SKIP() << "no font installed";
     platform::sdl::Font font(*file);
     canvas(&font);
@@ -273,7 +273,7 @@ TEST_F(PainterTest, NothingUnderAnOpaquePictureCoveringTheCanvasIsDrawn) {
 }
 
 TEST_F(PainterTest, EachTextIsOneCallWhateverItsLetters) {
-    auto file = platform::sdl::findGameFont();
+    auto file = platform::sdl::findGameFont(platform::Language::English);
     if (!file) GTEST_SKIP() << "no font installed";
     platform::sdl::Font font(*file);
     painter(platform::sdl::Painter::kDefaultPictureBudget, &font);
