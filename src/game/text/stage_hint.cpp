@@ -31,13 +31,21 @@ std::size_t StageHint::currentStage() const {
     return doneFlags.empty() ? 0 : doneFlags.size() - 1;
 }
 
-const std::vector<std::string>& StageHint::hintsInTheSystemLanguage() const {
-    switch (services().device->systemLanguage()) {
+const std::vector<std::string>& StageHint::hintsIn(platform::Language language) const {
+    switch (language) {
         case platform::Language::Japanese: return japaneseHints;
         case platform::Language::Korean: return koreanHints;
         case platform::Language::ChineseTraditional: return chineseHints;
         default: return englishHints;
     }
+}
+
+std::vector<TextVersion> StageHint::versionsIn(platform::Language language) const {
+    std::vector<TextVersion> out;
+    const engine::Text* text = gameObject().getComponent<engine::Text>();
+    const std::vector<std::string>& hints = hintsIn(language);
+    for (std::size_t i = 0; i < hints.size(); ++i) out.push_back({text, "hint " + std::to_string(i), hints[i], 0});
+    return out;
 }
 
 void StageHint::start() { text_ = gameObject().getComponent<engine::Text>(); }
@@ -48,7 +56,7 @@ void StageHint::update() {
     std::size_t stage = currentStage();
     if (stage == shown_) return;
     shown_ = stage;
-    const std::vector<std::string>& hints = hintsInTheSystemLanguage();
+    const std::vector<std::string>& hints = hintsIn(services().device->systemLanguage());
     text_->setText(stage < hints.size() ? hints[stage] : std::string());
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "game/text/text_source.h"
 
 namespace engine {
 class Text;
@@ -18,7 +19,7 @@ namespace game {
 // no longer be done is passed over) and its hint in English, Japanese, Korean
 // and Traditional Chinese. The text shows the hint of the first stage not yet
 // done; the last stage, with flag -1, is shown once every other is done.
-class StageHint : public engine::Component {
+class StageHint : public engine::Component, public TextSource {
     KELO_COMPONENT(StageHint)
 
     std::vector<int> doneFlags;
@@ -30,13 +31,15 @@ class StageHint : public engine::Component {
 
     // The stage whose hint shows: the first one neither done nor lost.
     std::size_t currentStage() const;
+    // Every stage's hint, named "hint N" by its place in the table.
+    std::vector<TextVersion> versionsIn(platform::Language language) const override;
 
 protected:
     void start() override;
     void update() override;
 
 private:
-    const std::vector<std::string>& hintsInTheSystemLanguage() const;
+    const std::vector<std::string>& hintsIn(platform::Language language) const;
 
     engine::Ref<engine::Text> text_;
     std::size_t shown_ = static_cast<std::size_t>(-1);

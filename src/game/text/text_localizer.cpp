@@ -15,24 +15,25 @@ KELO_REGISTER(TextLocalizer) {
     KELO_FIELD(ChineseFontSize);
 }
 
+std::vector<TextVersion> TextLocalizer::versionsIn(platform::Language language) const {
+    using platform::Language;
+    const engine::Text* text = gameObject().getComponent<engine::Text>();
+    switch (language) {
+        case Language::Korean: return {{text, "", koreanText, koreanFontSize}};
+        case Language::ChineseTraditional: return {{text, "", ChineseText, ChineseFontSize}};
+        case Language::Japanese: return {{text, "", JapaneseText, JapaneseFontSize}};
+        default: return {};
+    }
+}
+
 // An object without a text stops here only when its language has a version:
 // nothing changes then.
 void TextLocalizer::start() {
-    using platform::Language;
+    std::vector<TextVersion> versions = versionsIn(services().device->systemLanguage());
+    if (versions.empty()) return;
     engine::Ref<engine::Text> text = gameObject().getComponent<engine::Text>();
-    struct Version {
-        Language language;
-        const std::string& text;
-        int fontSize;
-    };
-    const Version versions[] = {{Language::Korean, koreanText, koreanFontSize},
-                                {Language::ChineseTraditional, ChineseText, ChineseFontSize},
-                                {Language::Japanese, JapaneseText, JapaneseFontSize}};
-    for (const Version& v : versions) {
-        if (services().device->systemLanguage() != v.language) continue;
-        text->setText(v.text);
-        if (v.fontSize != 0) text->setFontSize(v.fontSize);
-    }
+    text->setText(versions.front().text);
+    if (versions.front().fontSize != 0) text->setFontSize(versions.front().fontSize);
 }
 
 }  // namespace game

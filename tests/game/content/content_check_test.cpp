@@ -10,42 +10,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/scene_json.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using nlohmann::json;
+using testing_support::componentOf;
+using testing_support::objectAt;
 
 std::vector<std::string> problemsOf(const std::filesystem::path& scenes) {
     engine::SceneLibrary library(scenes);
     std::vector<std::string> out;
     for (const auto& p : game::checkContent(library, KELO_ASSETS_DIR)) out.push_back(p.text());
     return out;
-}
-
-// The object named by a path of names below a prefab's objects.
-json& objectAt(json& objects, const std::string& path) {
-    json* list = &objects;
-    json* found = nullptr;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        found = nullptr;
-        for (json& o : *list)
-            if (o.value("name", "") == name) found = &o;
-        if (!found) throw std::runtime_error("no object " + path);
-        if (end == std::string::npos) break;
-        list = &(*found)["children"];
-        start = end + 1;
-    }
-    return *found;
-}
-
-json& componentOf(json& object, const std::string& type) {
-    for (json& c : object["components"])
-        if (c["type"] == type) return c;
-    throw std::runtime_error("no component " + type);
 }
 
 struct Breakage {
