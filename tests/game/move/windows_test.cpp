@@ -174,7 +174,7 @@ TEST(SavedNoticeTest, AFailedSaveShowsNotSavedWithoutTheSuccessSound) {
 }
 
 TEST(SavedNoticeTest, TheNotSavedNoticeSpeaksThePlayersLanguage) {
-    for (auto [language, text] : {std::pair{platform::Language::English, "Not saved"},
+    for (auto [language, text] : {std::pair{platform::Language::English, "Could not save"},
                                   std::pair{platform::Language::Japanese, "セーブできませんでした"},
                                   std::pair{platform::Language::Korean, "저장하지 못했습니다"},
                                   std::pair{platform::Language::ChineseTraditional, "無法存檔"}}) {
