@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/scene_file.h"
 
 namespace testing_support {
 
@@ -30,6 +33,13 @@ inline nlohmann::json& componentOf(nlohmann::json& object, const std::string& ty
     for (nlohmann::json& c : object["components"])
         if (c["type"] == type) return c;
     throw std::runtime_error("no component " + type);
+}
+
+// Each problem as kelo check prints it.
+inline std::vector<std::string> problemLines(const std::vector<engine::SceneProblem>& problems) {
+    std::vector<std::string> out;
+    for (const engine::SceneProblem& p : problems) out.push_back(p.text());
+    return out;
 }
 
 }  // namespace testing_support

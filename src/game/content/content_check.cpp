@@ -12,8 +12,8 @@
 #include "engine/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "engine/world.h"
 #include "game/ad/admob_banner.h"
+#include "game/content/built_scenes.h"
 #include "game/content/unbound_operations.h"
 #include "game/kelo_flag_manager.h"
 #include "game/move/daiarogu.h"
@@ -218,17 +218,8 @@ void checkAssetFiles(const std::filesystem::path& scenes, const std::filesystem:
 
 std::vector<SceneProblem> checkContent(const engine::SceneLibrary& library, const std::filesystem::path& assets) {
     std::vector<SceneProblem> problems;
-    for (const std::string& name : library.names()) {
-        platform::Services none;
-        engine::World scratch(none);
-        std::vector<std::unique_ptr<GameObject>> roots;
-        try {
-            roots = library.build(scratch, name);
-        } catch (const engine::SceneError&) {
-            continue;
-        }
-        SceneContent(name + ".json", problems).check(roots);
-    }
+    forEachBuiltScene(library,
+                      [&](const std::string& file, const SceneObjects& roots) { SceneContent(file, problems).check(roots); });
     checkAssetFiles(library.folder(), assets, problems);
     return problems;
 }

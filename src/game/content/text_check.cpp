@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/world.h"
+#include "game/content/built_scenes.h"
 #include "game/text/text_source.h"
 
 namespace game {
@@ -120,7 +120,7 @@ struct Line {
 
 class SceneTexts {
 public:
-    SceneTexts(std::string file, const std::vector<std::unique_ptr<GameObject>>& roots, const FontsByLanguage& fonts,
+    SceneTexts(std::string file, const SceneObjects& roots, const FontsByLanguage& fonts,
                platform::PictureColours& pictures, std::vector<SceneProblem>& problems)
         : file_(std::move(file)), fonts_(fonts), pictures_(pictures), problems_(problems) {
         for (auto& root : roots) place(*root, {}, placed_);
@@ -315,17 +315,9 @@ private:
 std::vector<SceneProblem> checkTexts(const engine::SceneLibrary& library, const FontsByLanguage& fonts,
                                      platform::PictureColours& pictures) {
     std::vector<SceneProblem> problems;
-    for (const std::string& name : library.names()) {
-        platform::Services none;
-        engine::World scratch(none);
-        std::vector<std::unique_ptr<GameObject>> roots;
-        try {
-            roots = library.build(scratch, name);
-        } catch (const engine::SceneError&) {
-            continue;  // the loader's check reports it
-        }
-        SceneTexts(name + ".json", roots, fonts, pictures, problems).check();
-    }
+    forEachBuiltScene(library, [&](const std::string& file, const SceneObjects& roots) {
+        SceneTexts(file, roots, fonts, pictures, problems).check();
+    });
     return problems;
 }
 

@@ -20,10 +20,7 @@ using testing_support::componentOf;
 using testing_support::objectAt;
 
 std::vector<std::string> problemsOf(const std::filesystem::path& scenes) {
-    engine::SceneLibrary library(scenes);
-    std::vector<std::string> out;
-    for (const auto& p : game::checkContent(library, KELO_ASSETS_DIR)) out.push_back(p.text());
-    return out;
+    return testing_support::problemLines(game::checkContent(engine::SceneLibrary(scenes), KELO_ASSETS_DIR));
 }
 
 struct Breakage {
