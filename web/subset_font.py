@@ -5,7 +5,8 @@ the game's own labels.
 
     subset_font.py FONT[#FACE] SCENES_DIR LANGUAGE OUT.ttf
 
-LANGUAGE is ja, ko, zh-Hant, zh-Hans or latin. A language sees the strings of
+FACE picks a face of a collection (.ttc) by its family name ("Noto Sans CJK
+JP", the name the desktop asks fontconfig for) or its number. LANGUAGE is ja, ko, zh-Hant, zh-Hans or latin. A language sees the strings of
 the fields named after it (JapaneseText, japaneseHints, ...) and every string
 of no language's field (the default texts, which it shows where a text has no
 version of its own), so a text that a scene adds is covered on the next
@@ -19,7 +20,7 @@ import pathlib
 import sys
 
 from fontTools import subset
-from fontTools.ttLib import TTFont
+from fontTools.ttLib import TTCollection, TTFont
 
 
 # The start of the field names that hold a language's own texts.
@@ -53,9 +54,18 @@ def scene_characters(folder, language):
     return {c for c in chars if c not in "\n\r\t"}
 
 
+def open_face(path, face):
+    if not face or face.isdigit():
+        return TTFont(path, fontNumber=int(face or 0))
+    for number, font in enumerate(TTCollection(path).fonts):
+        if font["name"].getDebugName(1) == face:
+            return TTFont(path, fontNumber=number)
+    sys.exit(f"subset_font.py: {path} has no face of the family {face!r}.")
+
+
 def main(font_arg, scenes, language, out):
     path, _, face = font_arg.partition("#")
-    font = TTFont(path, fontNumber=int(face or 0))
+    font = open_face(path, face)
     if language not in (*FIELD_PREFIXES, "zh-Hans", "latin"):
         sys.exit(f"subset_font.py: there is no language {language!r} (ja, ko, zh-Hant, zh-Hans, latin).")
     chars = scene_characters(scenes, language)

@@ -67,14 +67,15 @@ set_property(TARGET kelo_web APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/b
 set_target_properties(kelo_web PROPERTIES OUTPUT_NAME kelo RUNTIME_OUTPUT_DIRECTORY ${page})
 
 # The page's files: the scene files, the pictures and sounds, and each
-# language's face (the desktop's faces: Noto Sans CJK JP, KR, TC and SC by
-# their place in the collection, WenQuanYi Micro Hei for the rest) cut down
-# to the characters of the texts it shows, made anew when a scene changes.
+# language's face (the desktop's: Noto Sans CJK JP, KR, TC and SC, WenQuanYi
+# Micro Hei for the rest) cut down to the characters of the texts it shows,
+# made anew when a scene changes.
 file(GLOB_RECURSE web_scene_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*.json)
 set(fonts ${CMAKE_BINARY_DIR}/fonts)
 set(web_font_files)
-foreach(face "ja=${KELO_WEB_CJK_FONT}#0" "ko=${KELO_WEB_CJK_FONT}#1" "zh-Hans=${KELO_WEB_CJK_FONT}#2"
-             "zh-Hant=${KELO_WEB_CJK_FONT}#3" "latin=${KELO_WEB_LATIN_FONT}#0")
+foreach(face "ja=${KELO_WEB_CJK_FONT}#Noto Sans CJK JP" "ko=${KELO_WEB_CJK_FONT}#Noto Sans CJK KR"
+             "zh-Hant=${KELO_WEB_CJK_FONT}#Noto Sans CJK TC" "zh-Hans=${KELO_WEB_CJK_FONT}#Noto Sans CJK SC"
+             "latin=${KELO_WEB_LATIN_FONT}#WenQuanYi Micro Hei")
   string(REPLACE "=" ";" face "${face}")
   list(GET face 0 language)
   list(GET face 1 font)
