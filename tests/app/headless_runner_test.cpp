@@ -88,7 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                              "--platform must be android, ios or desktop, not \"windows\".", 2},
                       BadUse{"--headless --script /nonexistent/script.txt",
                              "The script /nonexistent/script.txt cannot be read.", 2},
-                      BadUse{"--headless --scenes /nonexistent", "There are no scene files in /nonexistent.", 2}));
+                      BadUse{"--headless --scenes /nonexistent", "There are no scene files in /nonexistent.", 2},
+                      BadUse{"--headless --view 211", "--view needs a view number from 1 to 210, not \"211\".", 2},
+                      BadUse{"--headless --flags 3,,4",
+                             "--flags needs flag numbers 0 to 255 separated by commas, not \"3,,4\".", 2},
+                      BadUse{"--headless --scene kelotitle --flags 3",
+                             "--flags and --view open the room scene, not \"kelotitle\".", 2},
+                      BadUse{"--headless --record /nonexistent/session.txt",
+                             "The recording /nonexistent/session.txt cannot be written.", 2}));
 
 // Each line is read once, by the rules the run then plays it by: what the
 // reader lets through cannot stop the run later.
