@@ -99,8 +99,9 @@ Options parseOptions(const std::vector<std::string>& args) {
     };
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (shapesTheStart(a)) o.startArgs.insert(o.startArgs.end(), args.begin() + static_cast<std::ptrdiff_t>(i),
-                                                  args.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, args.size())));
+        if (shapesTheStart(a))
+            o.startArgs.insert(o.startArgs.end(), args.begin() + static_cast<std::ptrdiff_t>(i),
+                               args.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, args.size())));
         if (a == "--help" || a == "-h") o.mode = Mode::Help;
         else if (a == "--version") o.mode = Mode::Version;
         else if (a == "--scenes") o.scenesDir = value(a);

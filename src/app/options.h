@@ -30,7 +30,7 @@ struct Options {
     std::filesystem::path shotsDir;    // kelo shots: where the pictures go
     // --flags and --view: the room opens in this state (kelo shots: the flags on top of a new game).
     std::optional<RoomState> room;
-    std::filesystem::path record;      // empty: the session is not recorded
+    std::filesystem::path record;  // empty: the session is not recorded
     // The options given that decide how the session starts, for a recording's replay command.
     std::vector<std::string> startArgs;
     std::optional<std::size_t> pictureMemory;  // bytes of pictures kept; none: the painter's own budget

@@ -13,8 +13,8 @@
 
 #include "app/author_overlay.h"
 #include "app/headless_runner.h"
-#include "app/script.h"
 #include "app/reload.h"
+#include "app/script.h"
 #include "app/session.h"
 #include "app/trace_printer.h"
 #include "engine/format.h"
@@ -381,7 +381,8 @@ int runWindow(const Options& options) {
             runFrame(world, player, sim);
             // The frames of a headless run of as many seconds.
             quit = device.quitRequested() ||
-                   (options.secondsGiven && static_cast<double>(world.frameCount()) * kFrameLength > options.seconds + 1e-9);
+                   (options.secondsGiven &&
+                    static_cast<double>(world.frameCount()) * kFrameLength > options.seconds + 1e-9);
         }
     }
     std::signal(SIGUSR1, SIG_DFL);
