@@ -213,8 +213,10 @@ void WindowInput::press(float x, float y, int width, int height) {
 void WindowInput::drag(float x, int width, int height) {
     engine::Slider* slider = grabbed_.get();
     if (!slider) return;
+    float before = slider->value();
     slider->slideToPoint(canvasPoint(x, 0, width, height).x);
-    record("slide " + slider->gameObject().path() + " " + engine::formatNumber(slider->value()));
+    if (slider->value() != before)
+        record("slide " + slider->gameObject().path() + " " + engine::formatNumber(slider->value()));
 }
 
 // Each change is told once: a minimised window that also reports going to
