@@ -331,7 +331,6 @@ int runWindow(const Options& options) {
         audio.forgetChanged();
         log.info("Reloaded the scene " + world.sceneName() + ", keeping the flags and the view.");
     };
-    reloadRequested = 0;
     std::signal(SIGUSR1, [](int) { reloadRequested = 1; });
 
     FrameClock clock;

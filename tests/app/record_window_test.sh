@@ -28,7 +28,12 @@ export DISPLAY=":$(cat "$work/display")"
 "$kelo" --view 1 --seconds 9 --record "$work/session.txt" --trace --data-dir "$work/window-data" \
   >"$work/window.trace" 2>"$work/window.log" &
 game=$!
-window="$(timeout 20 xdotool search --sync --name "Clockmaker's House" | head -1)"
+window="$(timeout 20 xdotool search --sync --name "Clockmaker's House" | head -1 || true)"
+if [ -z "$window" ]; then
+  echo "The game's window did not open:"
+  cat "$work/window.log"
+  exit 1
+fi
 sleep 1.5
 
 # The window's pixel of a canvas point (1080 x 1920, origin in the centre, y up).
