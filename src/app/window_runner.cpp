@@ -234,6 +234,8 @@ void WindowInput::record(const std::string& event) {
 
 int runWindow(const Options& options) {
     returnBigBlocksWhenFreed();
+    // From the start, so that a reload asked for while the game loads is done once it has.
+    std::signal(SIGUSR1, [](int) { reloadRequested = 1; });
     std::vector<ScriptEvent> script = options.script.empty() ? std::vector<ScriptEvent>() : readScript(options.script);
     auto scenes = openScenes(options);
     std::optional<platform::sdl::SdlLibraries> libraries;
@@ -331,8 +333,6 @@ int runWindow(const Options& options) {
         audio.forgetChanged();
         log.info("Reloaded the scene " + world.sceneName() + ", keeping the flags and the view.");
     };
-    std::signal(SIGUSR1, [](int) { reloadRequested = 1; });
-
     FrameClock clock;
     bool fullScreen = false, quit = false;
     while (!quit) {
@@ -386,7 +386,6 @@ int runWindow(const Options& options) {
                     static_cast<double>(world.frameCount()) * kFrameLength > options.seconds + 1e-9);
         }
     }
-    std::signal(SIGUSR1, SIG_DFL);
     if (recorder) recorder->finish();
     return 0;
 }
