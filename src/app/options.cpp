@@ -158,7 +158,7 @@ std::string helpText() {
                              "T call [PATH/]Type.Op", "T flag N 0|1", "T key back",
                              "T background", "T foreground", "T slide PATH VALUE",
                              "T screenshot FILE"
-    --trace                  print what happens, one event a line: "t=SECONDS KIND DETAILS"
+  --trace                    print what happens, one event a line: "t=SECONDS KIND DETAILS"
   --record FILE              write the session's input to FILE as a script, timed by the frames
                              it reached the game in, which kelo --headless replays
   --flags N,N,...            open the room in a new game with these flags set (first-run windows closed)
