@@ -5,6 +5,7 @@
 
 #include "app/script.h"
 #include "app/session.h"
+#include "app/session_recorder.h"
 #include "app/trace_printer.h"
 #include "engine/field_codec.h"
 #include "engine/registry.h"
@@ -22,8 +23,6 @@ namespace app {
 
 namespace {
 
-constexpr double kFrameLength = 1.0 / 60.0;
-
 // Resolves the paths of a script's call against the running world.
 class WorldPaths final : public engine::FieldContext {
 public:
@@ -40,6 +39,21 @@ private:
 };
 
 }  // namespace
+
+void ScriptPlayer::beforeFrame(double time) {
+    for (; next_ < script_.size() && script_[next_].time <= time + 1e-9; ++next_) play(script_[next_]);
+}
+
+void ScriptPlayer::play(const ScriptEvent& e) {
+    if (recorder_) recorder_->record(e);
+    before(e);
+    played_.push_back(e);
+}
+
+void ScriptPlayer::afterFrame() {
+    for (const ScriptEvent& e : played_) after(e);
+    played_.clear();
+}
 
 void ScriptPlayer::before(const ScriptEvent& e) {
     WorldPaths paths(world_, log_, e.line);
@@ -88,6 +102,14 @@ void ScriptPlayer::call(const std::string& text, engine::FieldContext& paths) {
     if (engine::parseBinding(binding, resolved, paths)) world_.call(std::move(resolved));
 }
 
+void runFrame(engine::World& world, ScriptPlayer& player, platform::sim::DesktopServices& sim) {
+    double now = static_cast<double>(world.frameCount()) * kFrameLength;
+    player.beforeFrame(now);
+    sim.advance(now);
+    world.frame(world.frameCount() == 0 ? 0.0f : static_cast<float>(kFrameLength));
+    player.afterFrame();
+}
+
 int runHeadless(const Options& options, std::ostream& out) {
     std::vector<ScriptEvent> script = options.script.empty() ? std::vector<ScriptEvent>() : readScript(options.script);
     auto scenes = openScenes(options);
@@ -119,18 +141,13 @@ int runHeadless(const Options& options, std::ostream& out) {
     engine::World world(services, scenes.get());
     printer.attach(world);
     if (options.trace) world.setObserver(&printer);
-    ScriptPlayer player(world, platform.log);
+    std::optional<SessionRecorder> recorder;
+    if (!options.record.empty()) recorder.emplace(options.record, world, options.startArgs);
+    ScriptPlayer player(world, platform.log, std::move(script), recorder ? &*recorder : nullptr);
     try {
-        world.loadScene(options.startScene);
-        std::size_t next = 0;
-        for (std::uint64_t n = 0;; ++n) {
-            double now = static_cast<double>(n) * kFrameLength;
-            if (now > options.seconds + 1e-9) break;
-            std::size_t first = next;
-            while (next < script.size() && script[next].time <= now + 1e-9) player.before(script[next++]);
-            sim.advance(now);
-            world.frame(n == 0 ? 0.0f : static_cast<float>(kFrameLength));
-            for (std::size_t i = first; i < next; ++i) player.after(script[i]);
+        openStartScene(world, options);
+        while (static_cast<double>(world.frameCount()) * kFrameLength <= options.seconds + 1e-9) {
+            runFrame(world, player, sim);
             if (platform.device.quitRequested()) {
                 world.trace("quit", "");
                 break;
@@ -140,6 +157,7 @@ int runHeadless(const Options& options, std::ostream& out) {
         std::cerr << "kelo: " << e.what() << "\n";
         return 1;
     }
+    if (recorder) recorder->finish();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/game_files.h"
 #include "app/numbers.h"
+#include "game/views.h"
 #include "platform/device.h"
 
 namespace app {
@@ -16,6 +17,13 @@ double secondsOption(const std::string& text) {
     if (!parseSeconds(text, seconds))
         throw UsageError("--seconds needs a number of " + secondsRange() + ", not \"" + text + "\".");
     return seconds;
+}
+
+// The options a replay of a recorded session needs to start as it did.
+bool shapesTheStart(const std::string& option) {
+    for (const char* o : {"--scenes", "--scene", "--flags", "--view", "--lang", "--platform", "--ads", "--consent"})
+        if (option == o) return true;
+    return false;
 }
 
 // "78,82,...": flags of the store, 0 to 255.
@@ -31,6 +39,11 @@ std::vector<int> parseFlags(const std::string& text) {
         start = end + 1;
     }
     return flags;
+}
+
+RoomState& room(Options& o) {
+    if (!o.room) o.room.emplace();
+    return *o.room;
 }
 
 std::size_t parseMegabytes(const std::string& text) {
@@ -86,16 +99,25 @@ Options parseOptions(const std::vector<std::string>& args) {
     };
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (shapesTheStart(a))
+            o.startArgs.insert(o.startArgs.end(), args.begin() + static_cast<std::ptrdiff_t>(i),
+                               args.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, args.size())));
         if (a == "--help" || a == "-h") o.mode = Mode::Help;
         else if (a == "--version") o.mode = Mode::Version;
         else if (a == "--scenes") o.scenesDir = value(a);
         else if (a == "--assets") o.assetsDir = value(a);
         else if (o.mode == Mode::Check)
             throw UsageError("kelo check takes only --scenes DIR and --assets DIR, not \"" + a + "\".");
-        else if (o.mode == Mode::Shots && a == "--flags") o.shotFlags = parseFlags(value(a));
+        else if (o.mode == Mode::Shots && a == "--flags") room(o).flags = parseFlags(value(a));
         else if (o.mode == Mode::Shots && a != "--lang")
             throw UsageError("kelo shots takes only --flags N,N,..., --scenes DIR, --assets DIR and --lang CODE, not \"" + a + "\".");
         else if (o.mode == Mode::Solve) parseSolveOption(o, a, value);
+        else if (a == "--flags") room(o).flags = parseFlags(value(a));
+        else if (a == "--view") {
+            std::string text = value(a);
+            if (!parseWhole(text, 1, game::views::kViews, room(o).view))
+                throw UsageError("--view needs a view number from 1 to 210, not \"" + text + "\".");
+        } else if (a == "--record") o.record = value(a);
         else if (a == "--headless") o.mode = Mode::Headless;
         else if (a == "--seconds") {
             o.seconds = secondsOption(value(a));
@@ -122,6 +144,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             }
         } else throw UsageError("Unknown option \"" + a + "\"; kelo --help lists the options.");
     }
+    if (o.room && o.mode != Mode::Shots && o.startScene != "boot" && o.startScene != kRoomScene)
+        throw UsageError("--flags and --view open the room scene, not \"" + o.startScene + "\".");
     return o;
 }
 
@@ -134,7 +158,11 @@ std::string helpText() {
                              "T call [PATH/]Type.Op", "T flag N 0|1", "T key back",
                              "T background", "T foreground", "T slide PATH VALUE",
                              "T screenshot FILE"
-    --trace                  print what happens, one event a line: "t=SECONDS KIND DETAILS"
+  --trace                    print what happens, one event a line: "t=SECONDS KIND DETAILS"
+  --record FILE              write the session's input to FILE as a script, timed by the frames
+                             it reached the game in, which kelo --headless replays
+  --flags N,N,...            open the room in a new game with these flags set (first-run windows closed)
+  --view N                   open the room on view N (1 to 210), with the flags of --flags
   --data-dir DIR             where the preferences and the cache live
   --scenes DIR               where the scene files are
   --assets DIR               where the pictures and sounds are (default: those made by the build)
@@ -163,7 +191,9 @@ std::string helpText() {
   kelo --help, kelo --version
 In the window, --seconds and --script count real time; Esc is the back key,
 F11 toggles full screen and F9 sends the game to the background and back;
-F1 shows the view, close-up, selected item and set flags, F2 outlines what can be tapped.
+F1 shows the view, close-up, selected item and set flags, F2 outlines what can be tapped,
+F5 reloads the scene files and the pictures and sounds that changed, keeping the flags and
+the view (so does the signal SIGUSR1), and F12 saves a screenshot in the current folder.
 )";
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/room_state.h"
 #include "platform/sim/sim_settings.h"
 
 namespace app {
@@ -27,7 +28,11 @@ struct Options {
     bool platformGiven = false;        // otherwise the window asks SDL
     std::string startScene = "boot";   // the first scene; others for testing a scene directly
     std::filesystem::path shotsDir;    // kelo shots: where the pictures go
-    std::vector<int> shotFlags;        // kelo shots: flags set on top of a new game
+    // --flags and --view: the room opens in this state (kelo shots: the flags on top of a new game).
+    std::optional<RoomState> room;
+    std::filesystem::path record;  // empty: the session is not recorded
+    // The options given that decide how the session starts, for a recording's replay command.
+    std::vector<std::string> startArgs;
     std::optional<std::size_t> pictureMemory;  // bytes of pictures kept; none: the painter's own budget
     // The simulated ad networks and consent form that stand in for the phone's.
     platform::sim::AdNetworkSettings ads;

@@ -6,6 +6,9 @@
 
 namespace app {
 
+// Scripts play in frames of 1/60 s: frame n runs at n/60 s of game time.
+inline constexpr double kFrameLength = 1.0 / 60.0;
+
 // One line of a headless script: "T verb arguments...". Its numbers are read
 // once, with the line, by the rules the run plays them by.
 struct ScriptEvent {

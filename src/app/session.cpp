@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/game_files.h"
+#include "app/room_state.h"
 #include "platform/headless/memory_preferences.h"
 #include "platform/sqlite/sqlite_preferences.h"
 
@@ -66,6 +67,11 @@ std::unique_ptr<engine::SceneLibrary> openScenes(const Options& options) {
     if (!library->has(options.startScene))
         throw UsageError("There is no scene \"" + options.startScene + "\" in " + library->folder().string() + ".");
     return library;
+}
+
+void openStartScene(engine::World& world, const Options& options) {
+    if (options.room) openRoom(world, *options.room);
+    else world.loadScene(options.startScene);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "engine/scene_file.h"
+#include "engine/world.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -30,5 +31,8 @@ DataStore openDataFolder(const std::filesystem::path& folder, platform::Log& log
 // Reads and checks every scene before the game starts, so that a broken file
 // stops the program with one sentence instead of half a scene later on.
 std::unique_ptr<engine::SceneLibrary> openScenes(const Options& options);
+
+// Opens the first scene: the room in the state of --flags and --view, or the scene of --scene.
+void openStartScene(engine::World& world, const Options& options);
 
 }  // namespace app

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "app/room_state.h"
 #include "app/session.h"
 #include "engine/world.h"
-#include "game/kelo_flag_manager.h"
 #include "game/views.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/font.h"
@@ -20,7 +20,6 @@ namespace app {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kStoryClosed = 147, kHowToPlayClosed = 148;
 
 // The contact sheet: 15 x 14 thumbnails of the views, a number under each,
 // on a sheet of the canvas's shape drawn at twice its size.
@@ -94,12 +93,8 @@ public:
     }
 
     // The room in the asked state, settled for a few frames.
-    void openRoom(const std::vector<int>& flags) {
-        world_->loadScene("keloroom1");
-        auto* store = world_->findComponent<game::keloFlagManager>();
-        if (!store) throw std::runtime_error("the room scene has no flag store to set the flags in.");
-        store->flags[kStoryClosed] = store->flags[kHowToPlayClosed] = true;
-        for (int f : flags) store->flags[static_cast<std::size_t>(f)] = true;
+    void openRoom(const RoomState& state) {
+        app::openRoom(*world_, state);
         for (int i = 0; i < 3; ++i) world_->frame(i == 0 ? 0 : kFrame);
         rooms_ = strip("Canvas/PanelRooms");
         items_ = strip("Canvas/PanelItems");
@@ -198,7 +193,7 @@ int runShots(const Options& options) {
     if (auto file = platform::sdl::findGameFont(shotLanguage(options))) font.emplace(*file);
     Shooter shooter(options, font ? &*font : nullptr);
     try {
-        shooter.openRoom(options.shotFlags);
+        shooter.openRoom(options.room.value_or(RoomState{}));
     } catch (const std::exception& e) {
         std::cerr << "kelo shots: " << e.what() << "\n";
         return 1;

@@ -5,14 +5,19 @@
 #endif
 
 #include <algorithm>
+#include <csignal>
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "app/author_overlay.h"
 #include "app/headless_runner.h"
+#include "app/reload.h"
 #include "app/script.h"
 #include "app/session.h"
+#include "app/trace_printer.h"
+#include "engine/format.h"
 #include "engine/ui/display_list.h"
 #include "platform/sdl/font.h"
 #include "platform/sdl/letterbox.h"
@@ -28,7 +33,6 @@ namespace app {
 
 namespace {
 
-constexpr double kFrameLength = 1.0 / 60.0;
 // A stall (a dragged window, a debugger) must not fast-forward the game.
 constexpr double kLongestFrame = 0.1;
 constexpr const char* kNoDisplay = "There is no display to open the window on; kelo --headless runs without one.";
@@ -78,6 +82,54 @@ platform::OsPlatform osPlatform(const Options& options) {
     return os;
 }
 
+// Set by SIGUSR1, read by the loop: a handler may do no more.
+volatile std::sig_atomic_t reloadRequested = 0;
+
+// Steps the game in whole frames of kFrameLength, as many as real time has
+// made due, so that the game's time is a count of frames and a session
+// recorded here replays headless frame for frame. A stall (a dragged window,
+// a debugger) is caught up by kLongestFrame at most.
+class FrameClock {
+public:
+    FrameClock() : start_(SDL_GetPerformanceCounter()) {}
+
+    int framesDue() {
+        auto late = static_cast<std::uint64_t>(elapsed() / kFrameLength) + 1;
+        auto behind = late > ran_ ? late - ran_ : 0;
+        if (behind > kCatchUp) {
+            start_ += static_cast<Uint64>(static_cast<double>(behind - kCatchUp) * kFrameLength * ticks_);
+            behind = kCatchUp;
+        }
+        ran_ += behind;
+        return static_cast<int>(behind);
+    }
+    // Presents are skipped while the picture stands still, so vertical sync
+    // alone would not pace the frames: this does.
+    void waitForNext() const {
+        double wait = static_cast<double>(ran_) * kFrameLength - elapsed();
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    // Time spent minimised is not played: the game goes on from where it stopped.
+    void skipTimeAway() {
+        start_ = SDL_GetPerformanceCounter() - static_cast<Uint64>(static_cast<double>(ran_) * kFrameLength * ticks_);
+    }
+
+private:
+    static constexpr std::uint64_t kCatchUp = static_cast<std::uint64_t>(kLongestFrame / kFrameLength);
+    double elapsed() const { return static_cast<double>(SDL_GetPerformanceCounter() - start_) / ticks_; }
+
+    double ticks_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 start_;
+    std::uint64_t ran_ = 0;  // frames due so far
+};
+
+ScriptEvent screenshotEvent(std::string file) {
+    ScriptEvent e;
+    e.verb = "screenshot";
+    e.args = {std::move(file)};
+    return e;
+}
+
 }  // namespace
 
 WindowInput::Action WindowInput::handle(const SDL_Event& event, int width, int height) {
@@ -105,8 +157,13 @@ WindowInput::Action WindowInput::handle(const SDL_Event& event, int width, int h
             if (event.key.repeat) break;
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:
-                case SDLK_AC_BACK: world_.setBackKeyDown(true); break;
+                case SDLK_AC_BACK:
+                    world_.setBackKeyDown(true);
+                    record("key back");
+                    break;
+                case SDLK_F5: return Action::Reload;
                 case SDLK_F11: return Action::ToggleFullScreen;
+                case SDLK_F12: return Action::Screenshot;
                 case SDLK_F9:
                     pause(true);
                     pause(false);
@@ -145,14 +202,21 @@ void WindowInput::press(float x, float y, int width, int height) {
     engine::Vec2 point{p.x, p.y};
     if (engine::Slider* slider = engine::sliderAt(world_, point)) {
         grabbed_ = slider;
-        slider->slideToPoint(point.x);
+        drag(x, width, height);
         return;
     }
     world_.tapAt(point);
+    record("tap " + engine::formatNumber(point.x) + " " + engine::formatNumber(point.y));
 }
 
+// Recorded as the value it gives, which a replay sets whatever the window's size.
 void WindowInput::drag(float x, int width, int height) {
-    if (engine::Slider* slider = grabbed_.get()) slider->slideToPoint(canvasPoint(x, 0, width, height).x);
+    engine::Slider* slider = grabbed_.get();
+    if (!slider) return;
+    float before = slider->value();
+    slider->slideToPoint(canvasPoint(x, 0, width, height).x);
+    if (slider->value() != before)
+        record("slide " + slider->gameObject().path() + " " + engine::formatNumber(slider->value()));
 }
 
 // Each change is told once: a minimised window that also reports going to
@@ -161,10 +225,17 @@ void WindowInput::pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     world_.applicationPause(paused);
+    record(paused ? "background" : "foreground");
+}
+
+void WindowInput::record(const std::string& event) {
+    if (recorder_) recorder_->record(event);
 }
 
 int runWindow(const Options& options) {
     returnBigBlocksWhenFreed();
+    // From the start, so that a reload asked for while the game loads is done once it has.
+    std::signal(SIGUSR1, [](int) { reloadRequested = 1; });
     std::vector<ScriptEvent> script = options.script.empty() ? std::vector<ScriptEvent>() : readScript(options.script);
     auto scenes = openScenes(options);
     std::optional<platform::sdl::SdlLibraries> libraries;
@@ -177,7 +248,9 @@ int runWindow(const Options& options) {
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) throw UsageError(kNoDisplay);
-    platform::NullTrace trace;
+    TracePrinter printer(std::cout);
+    platform::NullTrace silent;
+    platform::Trace& trace = options.trace ? static_cast<platform::Trace&>(printer) : silent;
     platform::sdl::SdlLog log;
 
     std::filesystem::path data = options.dataDir.empty() ? platform::sdl::preferencesFolder() : options.dataDir;
@@ -237,18 +310,32 @@ int runWindow(const Options& options) {
     };
 
     engine::World world(services, scenes.get());
+    printer.attach(world);
+    if (options.trace) world.setObserver(&printer);
     AuthorOverlay authoring(world);  // F1 and F2, over everything else
     world.services().overlays.push_back(&authoring);
-    WindowInput input(world);
-    // A script plays on the real clock here: demos, and screenshots of the window.
-    ScriptPlayer player(world, log);
-    std::size_t nextEvent = 0;
-    world.loadScene(options.startScene);
+    std::optional<SessionRecorder> recorder;
+    if (!options.record.empty()) recorder.emplace(options.record, world, options.startArgs);
+    WindowInput input(world, recorder ? &*recorder : nullptr);
+    // A script plays here too, in frames as they come: demos, and screenshots of the window.
+    ScriptPlayer player(world, log, std::move(script), recorder ? &*recorder : nullptr);
+    openStartScene(world, options);
 
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 start = SDL_GetPerformanceCounter();
-    Uint64 last = start;
-    bool first = true, fullScreen = false, quit = false;
+    // F5, or SIGUSR1 from scripts/author: the scene files read again, and the
+    // pictures and sounds whose files changed.
+    auto reload = [&] {
+        try {
+            scenes = reloadScene(world, options);
+        } catch (const std::exception& e) {
+            log.error(std::string("The scenes were not reloaded: ") + e.what());
+            return;
+        }
+        renderer.forgetChangedPictures();
+        audio.forgetChanged();
+        log.info("Reloaded the scene " + world.sceneName() + ", keeping the flags and the view.");
+    };
+    FrameClock clock;
+    bool fullScreen = false, quit = false;
     while (!quit) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -269,32 +356,38 @@ int runWindow(const Options& options) {
                     renderer.invalidate();
                     break;
                 case WindowInput::Action::Redraw: renderer.invalidate(); break;
+                case WindowInput::Action::Reload: reload(); break;
+                case WindowInput::Action::Screenshot:
+                    player.play(screenshotEvent("kelo-" + std::to_string(world.frameCount()) + ".png"));
+                    break;
                 case WindowInput::Action::None: break;
             }
         }
         if (quit) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = first ? 0.0 : std::min(static_cast<double>(now - last) / ticks, kLongestFrame);
-        last = now;
+        if (reloadRequested) {
+            reloadRequested = 0;
+            reload();
+        }
         if (input.minimised()) {
             // Like a phone app in the background: no frames until it comes back.
             SDL_WaitEventTimeout(nullptr, 200);
+            clock.skipTimeAway();
             continue;
         }
-        double clock = static_cast<double>(now - start) / ticks;
-        std::size_t firstEvent = nextEvent;
-        while (nextEvent < script.size() && script[nextEvent].time <= clock) player.before(script[nextEvent++]);
-        sim.advance(world.preciseTime() + dt);
-        world.frame(static_cast<float>(dt));
-        for (std::size_t i = firstEvent; i < nextEvent; ++i) player.after(script[i]);
-        first = false;
-        if (device.quitRequested()) break;
-        if (options.secondsGiven && clock >= options.seconds) break;
-        // Presents are skipped while the picture stands still, so vertical sync
-        // alone would not pace those frames: the cap does.
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-        if (spent < kFrameLength) SDL_Delay(static_cast<Uint32>((kFrameLength - spent) * 1000.0));
+        int frames = clock.framesDue();
+        if (frames == 0) {
+            clock.waitForNext();
+            continue;
+        }
+        for (int i = 0; i < frames && !quit; ++i) {
+            runFrame(world, player, sim);
+            // The frames of a headless run of as many seconds.
+            quit = device.quitRequested() ||
+                   (options.secondsGiven &&
+                    static_cast<double>(world.frameCount()) * kFrameLength > options.seconds + 1e-9);
+        }
     }
+    if (recorder) recorder->finish();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/options.h"
+#include "app/session_recorder.h"
 #include "engine/ref.h"
 #include "engine/ui/slider.h"
 #include "engine/world.h"
@@ -12,12 +13,14 @@ namespace app {
 // Turns the window's SDL events into the game's input: clicks and touches
 // become taps at canvas points (undoing the letterboxing), a press on a
 // slider grabs it until released, Esc and AC_BACK are the back key of the
-// next frame, and minimising or leaving the app pauses it.
+// next frame, and minimising or leaving the app pauses it. Each of these is
+// told to the recorder, if there is one, as a script line.
 class WindowInput {
 public:
-    enum class Action { None, Quit, ToggleFullScreen, Redraw };
+    enum class Action { None, Quit, ToggleFullScreen, Redraw, Reload, Screenshot };
 
-    explicit WindowInput(engine::World& world) : world_(world) {}
+    explicit WindowInput(engine::World& world, SessionRecorder* recorder = nullptr)
+        : world_(world), recorder_(recorder) {}
     // `width` x `height` is the window's size in the units of its mouse events.
     Action handle(const SDL_Event& event, int width, int height);
     bool minimised() const { return minimised_; }
@@ -26,8 +29,10 @@ private:
     void press(float x, float y, int width, int height);
     void drag(float x, int width, int height);
     void pause(bool paused);
+    void record(const std::string& event);
 
     engine::World& world_;
+    SessionRecorder* recorder_;
     engine::Ref<engine::Slider> grabbed_;
     bool paused_ = false;
     bool minimised_ = false;

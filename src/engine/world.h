@@ -57,6 +57,8 @@ public:
     void switchScene(std::string name);
     const std::string& sceneName() const { return sceneName_; }
     const SceneLibrary* scenes() const { return scenes_; }
+    // The scene files read again: the next load builds from these.
+    void setScenes(const SceneLibrary* scenes) { scenes_ = scenes; }
 
     // Objects. New objects and built scenes join the world here; components of
     // objects that are active get awake and onEnable at once.

@@ -26,4 +26,10 @@ bool writeFileAtomically(const std::filesystem::path& path, const std::vector<st
     return ok;
 }
 
+std::filesystem::file_time_type lastChanged(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto time = std::filesystem::last_write_time(path, ec);
+    return ec ? std::filesystem::file_time_type::min() : time;
+}
+
 }  // namespace platform

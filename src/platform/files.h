@@ -10,4 +10,8 @@ namespace platform {
 // reader sees either the old file or the whole new one. False if it failed.
 bool writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
+// When the file last changed; the earliest time there is if it cannot be read.
+// What was loaded from a file is stale once this differs from its value then.
+std::filesystem::file_time_type lastChanged(const std::filesystem::path& path);
+
 }  // namespace platform

@@ -74,21 +74,22 @@ TEST_P(CommandLineTest, EndsWithOneClearSentenceAndANonZeroStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
-    ::testing::Values(BadUse{"--bogus", "Unknown option \"--bogus\"; kelo --help lists the options.", 2},
-                      BadUse{"--headless --seconds soon",
-                             "--seconds needs a number of seconds from 0 to 86400, not \"soon\".", 2},
-                      // Once accepted, these never stopped.
-                      BadUse{"--headless --seconds nan",
-                             "--seconds needs a number of seconds from 0 to 86400, not \"nan\".", 2},
-                      BadUse{"--headless --seconds inf",
-                             "--seconds needs a number of seconds from 0 to 86400, not \"inf\".", 2},
-                      BadUse{"--headless --seconds 1e300",
-                             "--seconds needs a number of seconds from 0 to 86400, not \"1e300\".", 2},
-                      BadUse{"--headless --platform windows",
-                             "--platform must be android, ios or desktop, not \"windows\".", 2},
-                      BadUse{"--headless --script /nonexistent/script.txt",
-                             "The script /nonexistent/script.txt cannot be read.", 2},
-                      BadUse{"--headless --scenes /nonexistent", "There are no scene files in /nonexistent.", 2}));
+    ::testing::Values(
+        BadUse{"--bogus", "Unknown option \"--bogus\"; kelo --help lists the options.", 2},
+        BadUse{"--headless --seconds soon", "--seconds needs a number of seconds from 0 to 86400, not \"soon\".", 2},
+        // Once accepted, these never stopped.
+        BadUse{"--headless --seconds nan", "--seconds needs a number of seconds from 0 to 86400, not \"nan\".", 2},
+        BadUse{"--headless --seconds inf", "--seconds needs a number of seconds from 0 to 86400, not \"inf\".", 2},
+        BadUse{"--headless --seconds 1e300", "--seconds needs a number of seconds from 0 to 86400, not \"1e300\".", 2},
+        BadUse{"--headless --platform windows", "--platform must be android, ios or desktop, not \"windows\".", 2},
+        BadUse{"--headless --script /nonexistent/script.txt", "The script /nonexistent/script.txt cannot be read.", 2},
+        BadUse{"--headless --scenes /nonexistent", "There are no scene files in /nonexistent.", 2},
+        BadUse{"--headless --view 211", "--view needs a view number from 1 to 210, not \"211\".", 2},
+        BadUse{"--headless --flags 3,,4", "--flags needs flag numbers 0 to 255 separated by commas, not \"3,,4\".", 2},
+        BadUse{"--headless --scene kelotitle --flags 3", "--flags and --view open the room scene, not \"kelotitle\".",
+               2},
+        BadUse{"--headless --record /nonexistent/session.txt",
+               "The recording /nonexistent/session.txt cannot be written.", 2}));
 
 // Each line is read once, by the rules the run then plays it by: what the
 // reader lets through cannot stop the run later.

@@ -92,6 +92,9 @@ def main():
         out_file = os.path.join(args.out, p.name)
         key_file = os.path.join(cache, p.name.replace("/", "_") + ".key")
         if p.name in overrides:
+            # Its file is the hand-made one now: drawn again once that is taken away.
+            if os.path.exists(key_file):
+                os.remove(key_file)
             continue
         key = key_of(p.svg, p.px, QUANT)
         if read(key_file) == key.encode() and os.path.exists(out_file):

@@ -21,15 +21,21 @@ def build(out, *args):
 
 
 class BuildArtTest(unittest.TestCase):
-    def test_a_png_in_the_override_folder_is_shipped_instead_of_the_drawing(self):
+    def test_a_png_in_the_override_folder_is_shipped_instead_of_the_drawing_until_taken_away(self):
         with tempfile.TemporaryDirectory() as tmp:
-            override = os.path.join(tmp, "override")
+            out, override = os.path.join(tmp, "out"), os.path.join(tmp, "override")
+            shipped = os.path.join(out, "pictures", "slot.png")
+            build(out, "--only", "slot")
             os.makedirs(os.path.join(override, "pictures"))
             with open(os.path.join(override, "pictures", "slot.png"), "wb") as f:
                 f.write(PNG)
-            build(os.path.join(tmp, "out"), "--only", "slot", "--override", override)
-            with open(os.path.join(tmp, "out", "pictures", "slot.png"), "rb") as f:
+            build(out, "--only", "slot", "--override", override)
+            with open(shipped, "rb") as f:
                 self.assertEqual(f.read(), PNG)
+            os.remove(os.path.join(override, "pictures", "slot.png"))
+            build(out, "--only", "slot", "--override", override)
+            with open(shipped, "rb") as f:
+                self.assertNotEqual(f.read(), PNG)
 
     def test_an_unchanged_drawing_is_rendered_once(self):
         with tempfile.TemporaryDirectory() as tmp:

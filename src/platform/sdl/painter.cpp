@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/files.h"
 #include "platform/sdl/font.h"
 
 namespace platform::sdl {
@@ -126,13 +127,14 @@ Painter::~Painter() {
 
 // ---- pictures ------------------------------------------------------------------
 
-std::filesystem::path Painter::file(const SharedString& name) const {
-    std::filesystem::path path(name.str());
+std::filesystem::path Painter::file(const std::string& name) const {
+    std::filesystem::path path(name);
     return path.is_relative() ? assets_ / path : path;
 }
 
 Painter::Picture& Painter::keep(const std::string& name, DecodedPicture decoded) {
     Picture& p = pictures_[name];
+    p.changed = lastChanged(file(name));
     p.opaque = decoded.opaque;
     p.ahead = std::find(ahead_.begin(), ahead_.end(), name) != ahead_.end();
     if (decoded.surface) {
@@ -147,7 +149,7 @@ Painter::Picture& Painter::keep(const std::string& name, DecodedPicture decoded)
 
 Painter::Picture& Painter::picture(const SharedString& name) {
     auto it = pictures_.find(name.str());
-    Picture& p = it != pictures_.end() ? it->second : keep(name.str(), loader_.take(name.str(), file(name)));
+    Picture& p = it != pictures_.end() ? it->second : keep(name.str(), loader_.take(name.str(), file(name.str())));
     p.drawn = paints_;
     return p;
 }
@@ -159,7 +161,7 @@ void Painter::preload(const std::vector<SharedString>& pictures) {
     for (const SharedString& name : pictures) {
         ahead_.push_back(name.str());
         if (auto it = pictures_.find(name.str()); it != pictures_.end()) it->second.ahead = true;
-        else missing.emplace_back(name.str(), file(name));
+        else missing.emplace_back(name.str(), file(name.str()));
     }
     loader_.ahead(std::move(missing));
 }
@@ -182,6 +184,16 @@ void Painter::keepWithinBudget() {
         pictureBytes_ -= oldest->second.bytes;
         pictures_.erase(oldest);
     }
+}
+
+void Painter::forgetChanged() {
+    std::erase_if(pictures_, [&](const auto& entry) {
+        const Picture& p = entry.second;
+        if (p.texture && lastChanged(file(entry.first)) == p.changed) return false;
+        if (p.texture) SDL_DestroyTexture(p.texture);
+        pictureBytes_ -= p.texture ? p.bytes : 0;
+        return true;
+    });
 }
 
 // ---- glyphs --------------------------------------------------------------------

@@ -61,6 +61,9 @@ public:
     void preload(const std::vector<SharedString>& pictures);
     // Makes textures of the pictures decoded ahead, between paints.
     void settle();
+    // Lets go of the pictures whose files changed since they were loaded
+    // (and of those that could not be loaded), to load them again when next drawn.
+    void forgetChanged();
 
     const PaintStats& lastPaint() const { return stats_; }
     std::size_t pictureBytes() const { return pictureBytes_; }  // in the textures of pictures held now
@@ -72,6 +75,7 @@ private:
         bool opaque = false;
         bool ahead = false;  // asked for ahead, so kept
         std::uint64_t drawn = 0;  // the paint that last drew it
+        std::filesystem::file_time_type changed;  // of its file, when it was loaded
     };
     struct Glyph {
         SDL_Texture* page = nullptr;  // null: the font has no picture for it
@@ -84,7 +88,7 @@ private:
         int x = 0, y = 0, rowHeight = 0;  // where the next glyph goes
     };
 
-    std::filesystem::path file(const SharedString& name) const;
+    std::filesystem::path file(const std::string& name) const;
     Picture& picture(const SharedString& name);
     Picture& keep(const std::string& name, DecodedPicture decoded);
     void keepWithinBudget();

@@ -41,6 +41,11 @@ public:
 
     // The window was resized, exposed or restored: draw the next frame whatever it shows.
     void invalidate() { stale_ = true; }
+    // Pictures whose files changed are loaded again, and the next frame drawn whatever it shows.
+    void forgetChangedPictures() {
+        painter_->forgetChanged();
+        invalidate();
+    }
 
     void draw(const DisplayList& list) override;
     void present() override;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -22,6 +24,20 @@ Clip* loadOnce(std::unordered_map<std::string, Clip*>& cache, const std::string&
         if (!it->second) log.error(std::string("The ") + what + " " + clip + " cannot be loaded: " + Mix_GetError());
     }
     return it->second;
+}
+
+// Frees the clips of `cache` whose files changed since `changed` stamped them.
+template <class Clip, class FileOf>
+void forgetChangedClips(std::unordered_map<std::string, Clip*>& cache,
+                        std::unordered_map<std::string, std::filesystem::file_time_type>& changed, void (*free)(Clip*),
+                        FileOf fileOf) {
+    std::erase_if(cache, [&](auto& entry) {
+        auto stamp = changed.find(entry.first);
+        if (entry.second && stamp != changed.end() && stamp->second == lastChanged(fileOf(entry.first))) return false;
+        if (entry.second) free(entry.second);  // halts the channels or the music that play it
+        changed.erase(entry.first);
+        return true;
+    });
 }
 
 }  // namespace
@@ -64,9 +80,22 @@ std::filesystem::path SdlAudio::file(const std::string& clip) const {
     return path.is_relative() ? assets_ / path : path;
 }
 
+template <class Clip>
+Clip* SdlAudio::load(const std::string& clip, Clip* (*loadFile)(const char*)) {
+    changed_[clip] = lastChanged(file(clip));
+    return loadFile(file(clip).c_str());
+}
+
+void SdlAudio::forgetChanged() {
+    if (!open_) return;
+    auto fileOf = [this](const std::string& clip) { return file(clip); };
+    forgetChangedClips(effects_, changed_, Mix_FreeChunk, fileOf);
+    forgetChangedClips(music_, changed_, Mix_FreeMusic, fileOf);
+}
+
 void SdlAudio::playEffect(const std::string& clip, float volume) {
     if (!open_ || clip.empty()) return;
-    Mix_Chunk* chunk = loadOnce(effects_, clip, "sound", log_, [&] { return Mix_LoadWAV(file(clip).c_str()); });
+    Mix_Chunk* chunk = loadOnce(effects_, clip, "sound", log_, [&] { return load(clip, Mix_LoadWAV); });
     if (!chunk) return;
     // All channels busy: this effect is dropped rather than cutting off another.
     int channel = Mix_PlayChannel(-1, chunk, 0);
@@ -75,7 +104,7 @@ void SdlAudio::playEffect(const std::string& clip, float volume) {
 
 void SdlAudio::playMusic(const std::string& clip, float volume, bool loop) {
     if (!open_ || clip.empty()) return;
-    Mix_Music* music = loadOnce(music_, clip, "music", log_, [&] { return Mix_LoadMUS(file(clip).c_str()); });
+    Mix_Music* music = loadOnce(music_, clip, "music", log_, [&] { return load(clip, Mix_LoadMUS); });
     if (!music) return;
     Mix_VolumeMusic(mixVolume(volume));
     Mix_PlayMusic(music, loop ? -1 : 1);

@@ -32,9 +32,15 @@ public:
     void playMusic(const std::string& clip, float volume, bool loop) override;
     void stopMusic() override;
     void setMusicVolume(float volume) override;
+    // Lets go of the clips whose files changed since they were loaded (and of
+    // those that could not be loaded), to load them again when next played.
+    void forgetChanged();
 
 private:
     std::filesystem::path file(const std::string& clip) const;
+    // Loads a clip's file, stamping when it last changed.
+    template <class Clip>
+    Clip* load(const std::string& clip, Clip* (*loadFile)(const char*));
 
     std::filesystem::path assets_;
     Log& log_;
@@ -42,6 +48,7 @@ private:
     bool open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> effects_;  // null: could not be loaded
     std::unordered_map<std::string, _Mix_Music*> music_;
+    std::unordered_map<std::string, std::filesystem::file_time_type> changed_;  // of each clip's file, when loaded
 };
 
 }  // namespace platform::sdl

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "placeholder_assets.h"
@@ -58,6 +60,25 @@ TEST(SdlAudioTest, EffectsOverlapOnChannelsOfTheirOwn) {
     for (auto& line : log.lines()) reports += line.text.find("sounds/missing.wav") != std::string::npos;
     EXPECT_EQ(reports, 1u);
     EXPECT_EQ(Mix_Playing(-1), 3);
+}
+
+// Freeing a clip halts what plays it, which shows whether it was let go.
+TEST(SdlAudioTest, OnlyClipsWhoseFilesChangedAreLetGo) {
+    AudioDriver dummy("dummy");
+    testing_support::TempDir assets;
+    auto beep = tools::placeholderSound({"sounds/se01.wav", tools::AssetNeed::Kind::Effect});
+    auto file = assets.write("sounds/se01.wav", std::string(beep.begin(), beep.end()));
+    platform::CapturedLog log;
+    platform::sdl::SdlAudio audio(assets.path(), log);
+    if (!audio.hasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    audio.playEffect("sounds/se01.wav", 1);
+    audio.forgetChanged();
+    EXPECT_EQ(Mix_Playing(-1), 1) << "unchanged, so still playing";
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    audio.forgetChanged();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    audio.playEffect("sounds/se01.wav", 1);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "loaded again";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -324,6 +325,22 @@ TEST_F(PainterTest, PicturesAskedForAheadAreLoadedWithoutADrawAndKeptBeyondTheBu
     std::size_t reports = 0;
     for (auto& line : log.lines()) reports += line.text.find("missing.png") != std::string::npos;
     EXPECT_EQ(reports, 1u);
+}
+
+// A reload in place: what changed on disk is loaded again, the rest stays.
+TEST_F(PainterTest, OnlyPicturesWhoseFilesChangedAreLoadedAgain) {
+    picture("a.png", 4);
+    picture("b.png", 8);
+    paint({at("a.png"), at("b.png"), at("missing.png")});
+    ASSERT_EQ(painter().pictureBytes(), 320u);
+    picture("b.png", 2);
+    picture("missing.png", 2);
+    auto later = std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5);
+    std::filesystem::last_write_time(assets.path() / "b.png", later);
+    painter().forgetChanged();
+    EXPECT_EQ(painter().pictureBytes(), 64u) << "a stays";
+    paint({at("a.png"), at("b.png"), at("missing.png")});
+    EXPECT_EQ(painter().pictureBytes(), 96u) << "b is its new size and the missing picture is there";
 }
 
 }  // namespace
