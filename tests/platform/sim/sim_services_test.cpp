@@ -117,7 +117,7 @@ TEST(SimAdsTest, LoadsAnswerAfterTheLatencyWithASeededFillOrTheChosenFailure) {
 TEST(SimAdsTest, AnInterstitialCoversTheScreenTakesEveryTapAndClosesWithItsButton) {
     Desktop d;
     std::shared_ptr<InterstitialAd> ad;
-    d.sim.ads.loadInterstitial("ca-app-pub-test/1", {}, [&](auto loaded, auto) { ad = loaded; });
+    d.sim.ads.loadInterstitial("kelo-house/test-interstitial", {}, [&](auto loaded, auto) { ad = loaded; });
     d.at(0.5);
     ASSERT_TRUE(ad && ad->canShowAd());
     EXPECT_TRUE(d.drawn().items.empty());
@@ -135,7 +135,7 @@ TEST(SimAdsTest, AnInterstitialCoversTheScreenTakesEveryTapAndClosesWithItsButto
     EXPECT_FALSE(d.sim.ads.showingInterstitial());
     EXPECT_TRUE(d.drawn().items.empty());
     ad->show();  // spent
-    EXPECT_TRUE(d.events.has("ad show interstitial ca-app-pub-test/1 refused"));
+    EXPECT_TRUE(d.events.has("ad show interstitial kelo-house/test-interstitial refused"));
 }
 
 TEST(SimAdsTest, BannersAppearAtTheirEdgeOnceLoadedAndGoWithHideOrDestroy) {
