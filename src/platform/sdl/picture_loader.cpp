@@ -16,7 +16,8 @@ constexpr bool kThreads = false;
 constexpr bool kThreads = true;
 #endif
 
-// Opaque pictures let the painter skip whatever lies under them.
+}  // namespace
+
 bool everyPixelOpaque(SDL_Surface* s) {
     if (SDL_HasColorKey(s)) return false;
     const SDL_PixelFormat* f = s->format;
@@ -33,8 +34,6 @@ bool everyPixelOpaque(SDL_Surface* s) {
     }
     return true;
 }
-
-}  // namespace
 
 DecodedPicture decodePicture(const std::filesystem::path& file) {
     DecodedPicture out;

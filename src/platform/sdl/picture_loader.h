@@ -56,4 +56,8 @@ private:
 // Decodes one picture file through SDL_image.
 DecodedPicture decodePicture(const std::filesystem::path& file);
 
+// Opaque pictures let the painter skip whatever lies under them. A colour
+// key, an alpha channel or a palette's alpha can each make a pixel see-through.
+bool everyPixelOpaque(SDL_Surface* s);
+
 }  // namespace platform::sdl
