@@ -317,6 +317,33 @@ TEST(PictureOpacityTest, AColourKeyAnAlphaChannelOrAPalettesAlphaMakeAPictureSee
     }
 }
 
+// The formats the game ships are decoded; SDL_image's others, whose readers
+// crash (XPM) or leak (SVG) on damaged files, are refused.
+TEST(PictureDecodingTest, OnlyPngAndWebPAreDecoded) {
+    testing_support::TempDir dir;
+    const unsigned char webp[] = {0x52, 0x49, 0x46, 0x46, 0x1a, 0x00, 0x00, 0x00, 0x57, 0x45, 0x42, 0x50,
+                                  0x56, 0x50, 0x38, 0x4c, 0x0d, 0x00, 0x00, 0x00, 0x2f, 0x00, 0x00, 0x00,
+                                  0x10, 0x07, 0x10, 0x11, 0x11, 0x88, 0x88, 0xfe, 0x07, 0x00};
+    auto png = platform::encodeRgbPng({2, 2, std::vector<std::uint8_t>(12, 200)});
+    SDL_Surface* bmp = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_SaveBMP(bmp, (dir.path() / "picture.bmp").c_str());
+    SDL_FreeSurface(bmp);
+    dir.write("picture.png", std::string(png.begin(), png.end()));
+    dir.write("picture.webp", std::string(std::begin(webp), std::end(webp)));
+    dir.write("picture.xpm", "/* XPM */\nstatic char *x[] = {\"4 4 2 1\", \"a c #00FF00\", \"b c None\", "
+                             "\"baaa\",\"aaaa\",\"aaaa\",\"aaaa\"};\n");
+    dir.write("picture.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
+    for (auto [name, decoded] : {std::pair{"picture.png", true}, {"picture.webp", true}, {"picture.bmp", false},
+                                 {"picture.xpm", false}, {"picture.svg", false}}) {
+        SCOPED_TRACE(name);
+        platform::sdl::DecodedPicture picture = platform::sdl::decodePicture(dir.path() / name);
+        EXPECT_EQ(picture.surface != nullptr, decoded);
+        if (picture.surface) SDL_FreeSurface(picture.surface);
+        else EXPECT_EQ(picture.error, "it is neither a PNG nor a WebP picture");
+    }
+    EXPECT_NE(platform::sdl::decodePicture(dir.path() / "missing.png").error, "");
+}
+
 TEST_F(PainterTest, EachTextIsOneCallWhateverItsLetters) {
     auto file = platform::sdl::findGameFont();
     if (!file) GTEST_SKIP() << "no font installed";
