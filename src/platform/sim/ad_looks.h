@@ -9,10 +9,10 @@
 namespace platform::sim {
 
 // What the simulated networks' ads look like. By default they are the game's
-// own ads, shown where a phone would show a network's: a banner
-// and a full-screen interstitial for each of the game's pages, follow us and
-// the hint video, taking turns. Each is marked "Ad", and a full-screen one has
-// a round close button in its top right corner, as a network's have. The
+// own ads, shown where a phone would show a network's: a banner and a
+// full-screen interstitial for each of the game's pages, follow us and the
+// hint video, taking turns. Each is marked "Ad", and a full-screen one has a
+// round close button in its top right corner, as a network's have. The
 // pictures are drawn by the build (tools/art/house_ads.py).
 
 // Where a house interstitial's close button takes its tap: wider than the
