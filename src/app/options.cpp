@@ -173,7 +173,8 @@ std::string helpText() {
   --platform NAME            android, ios or desktop (default: desktop)
   --ads SETTINGS             the simulated ad networks, e.g. fill=0.8,latency=0.5,fail=network
                              (fill 0..1, default 1; latency in seconds, default 0.5;
-                             fail none|network|internal|invalid|no-fill; seed of the fill draw)
+                             fail none|network|internal|invalid|no-fill; seed of the fill draw;
+                             test: plain labelled test ads instead of the game's own)
   --consent REGION           required (a consent form on first run) or not-required (default)
   kelo check [--scenes DIR] [--assets DIR]
                              load and validate every scene and what it names, report problems

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/script.h"
 #include "engine/scene_file.h"
+#include "platform/sdl/picture_loader.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -45,6 +46,15 @@ TEST(FuzzFindingsTest, EachScriptFindingIsRefusedNamingItsLine) {
         } catch (const app::UsageError& e) {
             EXPECT_EQ(std::string(e.what()).rfind("finding.txt line ", 0), 0u) << e.what();
         }
+    }
+}
+
+TEST(FuzzFindingsTest, EachPictureFindingIsRefusedWithItsReason) {
+    for (const auto& entry : fs::directory_iterator(fs::path(KELO_FUZZ_FINDINGS_DIR) / "pictures")) {
+        SCOPED_TRACE(entry.path().filename());
+        platform::sdl::DecodedPicture picture = platform::sdl::decodePicture(entry.path());
+        EXPECT_EQ(picture.surface, nullptr);
+        EXPECT_FALSE(picture.error.empty());
     }
 }
 

@@ -58,14 +58,19 @@ struct Fixture {
     std::unique_ptr<testing_support::TestGame> game;
 };
 
+// Ease-out quad: fast at first (three quarters of the way at half time), settling at the target.
 TEST(TweenTest, SlideEasesOutAndReachesItsTargetExactly) {
     Fixture f;
     auto& thing = f.game->object("Thing");
-    f.game->world->tweens().moveLocal(thing, {100, 0, 0}, 1.0f);
-    f.game->runFor(0.5);
-    EXPECT_NEAR(thing.localPosition().x, 100 * engine::easeOutQuad(0.5f), 0.01);
-    f.game->runFor(0.6);
-    EXPECT_EQ(thing.localPosition(), (engine::Vec3{100, 0, 0}));
+    thing.setLocalPosition({20, 5, 0});
+    f.game->world->tweens().moveLocal(thing, {-60, 5, 0}, 0.8f);
+    for (auto [seconds, x] : {std::pair{0.2, -15.0f}, {0.2, -40.0f}, {0.2, -55.0f}}) {
+        f.game->runFor(seconds);
+        EXPECT_NEAR(thing.localPosition().x, x, 0.01) << "at " << f.game->world->preciseTime();
+        EXPECT_EQ(thing.localPosition().y, 5);
+    }
+    f.game->runFor(0.25);
+    EXPECT_EQ(thing.localPosition(), (engine::Vec3{-60, 5, 0}));
     EXPECT_FALSE(f.game->world->tweens().isMoving(thing));
 }
 

@@ -1,6 +1,7 @@
 """Every picture the game loads, with the pixel size it is rendered at."""
 from dataclasses import dataclass
 
+import house_ads
 import items
 import locks
 import screens
@@ -50,4 +51,5 @@ def pictures(room_path=None):
     out += [picture(n, s) for n, s in locks.dial_pictures()]
     out += [picture(n, s) for n, s in views.close_ups(room)]
     out += [picture(n, s) for n, s in views.room_pictures(room)]
+    out += [picture(n, s, scale) for n, s, scale in house_ads.pictures()]
     return out

@@ -18,8 +18,8 @@ private:
     HeldBanner _bannerView;
 
 public:
-    // A setting issued by the network; this default is its public test banner unit.
-    std::string _adUnitId = "ca-app-pub-3940256099942544/6300978111";
+    // A setting issued by the network, set in the scene: the code holds no network's ids.
+    std::string _adUnitId;
 
     void HeaderShow();
     void HeaderHide();
@@ -40,7 +40,7 @@ private:
     HeldBanner _bannerView;
 
 public:
-    std::string _adUnitId = "ca-app-pub-3940256099942544/2934735716";
+    std::string _adUnitId;  // set in the scene
 
     void FooterShow();
     void FooterHide();

@@ -29,8 +29,8 @@ private:
     HeldInterstitial _interstitialAd;
 
 public:
-    // A setting issued by the network; the scene sets it, this is the network's public test unit.
-    std::string _adUnitId = "ca-app-pub-3940256099942544/1033173712";
+    // A setting issued by the network, set in the scene: the code holds no network's ids.
+    std::string _adUnitId;
 };
 
 }  // namespace game

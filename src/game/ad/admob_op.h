@@ -17,7 +17,7 @@ private:
 
 public:
     engine::Ref<engine::GameObject> KURO;
-    std::string _adUnitId = "ca-app-pub-3940256099942544/4411468910";
+    std::string _adUnitId;  // a setting issued by the network, set in the scene
 
     void LoadTo();
     void LoadInterstitialAd();

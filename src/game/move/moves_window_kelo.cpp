@@ -38,7 +38,7 @@ void soundThenPlace(engine::Component& by, const engine::Ref<engine::GameObject>
 KELO_REGISTER(MovesWindowKelo) {
     KELO_FIELD(storywindow);
     KELO_FIELD(seikou);
-    KELO_FIELD(shippai);
+    KELO_OPTIONAL_FIELD(shippai);
     KELO_FIELD(Howto);
     KELO_FIELD(Menuwindow);
     KELO_FIELD(SNSwindow);
@@ -74,8 +74,7 @@ KELO_REGISTER(MovesWindowKelo) {
 // stays away; on a new game both lie over the room and the drawing order
 // decides which one shows first.
 void MovesWindowKelo::start() {
-    seikou->setActive(false);
-    shippai->setActive(false);
+    hideSaveNotices();
     if (!flag::isSet(flag::kHowToPlayClosed)) place(*this, Howto, kShown, kAtOnce);
     if (!flag::isSet(flag::kStoryClosed)) place(*this, storywindow, kShown, kAtOnce);
 }
@@ -96,8 +95,7 @@ void MovesWindowKelo::MenuOpen() { soundThenPlace(*this, Menuwindow, kShown, kSl
 
 void MovesWindowKelo::MenuClose() {
     windowSound();
-    seikou->setActive(false);
-    shippai->setActive(false);
+    hideSaveNotices();
     place(*this, Menuwindow, kMenuHidden, kSlide);
 }
 
@@ -105,8 +103,7 @@ void MovesWindowKelo::SNSOpen() { soundThenPlace(*this, SNSwindow, kShown, kSlid
 
 void MovesWindowKelo::SNSClose() {
     windowSound();
-    seikou->setActive(false);
-    shippai->setActive(false);
+    hideSaveNotices();
     place(*this, SNSwindow, kSnsHidden, kSlide);
 }
 
@@ -121,8 +118,14 @@ void MovesWindowKelo::TitleBackClose() { soundThenPlace(*this, TITLEBACKWINDOW, 
 void MovesWindowKelo::Save() {
     bool saved = saveProgress(*services().preferences);
     if (saved) keloAudioManager::Instance().PlaySE(0);
-    shippai->setActive(!saved);
+    if (shippai) shippai->setActive(!saved);
     seikou->setActive(saved);
+}
+
+// A scene without the not-saved notice shows nothing for a failed save.
+void MovesWindowKelo::hideSaveNotices() {
+    seikou->setActive(false);
+    if (shippai) shippai->setActive(false);
 }
 
 void MovesWindowKelo::OnBBSgoto() { openLink(*this, bbsPage); }

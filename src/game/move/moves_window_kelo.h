@@ -16,7 +16,7 @@ class MovesWindowKelo : public engine::Component {
 
     engine::Ref<engine::GameObject> storywindow;
     engine::Ref<engine::GameObject> seikou;   // the saved notice
-    engine::Ref<engine::GameObject> shippai;  // the not-saved notice, shown instead when a save fails
+    engine::Ref<engine::GameObject> shippai;  // optional: the not-saved notice, shown instead when a save fails
     engine::Ref<engine::GameObject> Howto;
     engine::Ref<engine::GameObject> Menuwindow;
     engine::Ref<engine::GameObject> SNSwindow;
@@ -42,8 +42,8 @@ class MovesWindowKelo : public engine::Component {
     void TitleBackOpen();
     void TitleBackClose();
     // The menu's save button: writes all flags, then SE 0, then the saved
-    // notice; a save the store could not make shows the not-saved notice
-    // instead, without a sound.
+    // notice; a save the store could not make plays no sound and shows the
+    // not-saved notice instead, if the scene has one.
     void Save();
     void OnBBSgoto();
     void FollowTwitter();
@@ -54,6 +54,9 @@ class MovesWindowKelo : public engine::Component {
 
 protected:
     void start() override;
+
+private:
+    void hideSaveNotices();
 };
 
 }  // namespace game

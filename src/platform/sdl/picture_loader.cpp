@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::sdl {
 
@@ -16,7 +17,58 @@ constexpr bool kThreads = false;
 constexpr bool kThreads = true;
 #endif
 
-// Opaque pictures let the painter skip whatever lies under them.
+// The file a zerosPastTheEnd stream reads.
+SDL_RWops* inner(SDL_RWops* self) { return static_cast<SDL_RWops*>(self->hidden.unknown.data1); }
+
+// A file that reads as zeros past its end. SDL_image's PNG reader ignores a
+// short read and parses its stale buffer again, for ever (a cut-off file hung
+// the game); zeros make libpng stop at an invalid chunk instead.
+SDL_RWops* zerosPastTheEnd(SDL_RWops* file) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        SDL_RWclose(file);
+        return nullptr;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = file;
+    rw->size = [](SDL_RWops* self) { return SDL_RWsize(inner(self)); };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return SDL_RWseek(inner(self), offset, whence); };
+    rw->read = [](SDL_RWops* self, void* out, size_t size, size_t count) {
+        size_t got = SDL_RWread(inner(self), out, size, count);
+        std::memset(static_cast<char*>(out) + got * size, 0, (count - got) * size);
+        return got;
+    };
+    rw->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* self) {
+        int closed = SDL_RWclose(inner(self));
+        SDL_FreeRW(self);
+        return closed;
+    };
+    return rw;
+}
+
+// The game's pictures are PNG or WebP. SDL_image reads many more formats, and
+// some of its readers crash (XPM) or leak (SVG) on a damaged file.
+SDL_Surface* loadPngOrWebp(const std::filesystem::path& file, std::string& error) {
+    SDL_RWops* opened = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_RWops* in = opened ? zerosPastTheEnd(opened) : nullptr;
+    if (!in) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    const char* type = IMG_isPNG(in) ? "PNG" : IMG_isWEBP(in) ? "WEBP" : nullptr;
+    if (!type) {
+        SDL_RWclose(in);
+        error = "it is neither a PNG nor a WebP picture";
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_LoadTyped_RW(in, 1, type);
+    if (!surface) error = IMG_GetError();
+    return surface;
+}
+
+}  // namespace
+
 bool everyPixelOpaque(SDL_Surface* s) {
     if (SDL_HasColorKey(s)) return false;
     const SDL_PixelFormat* f = s->format;
@@ -34,13 +86,10 @@ bool everyPixelOpaque(SDL_Surface* s) {
     return true;
 }
 
-}  // namespace
-
 DecodedPicture decodePicture(const std::filesystem::path& file) {
     DecodedPicture out;
-    out.surface = IMG_Load(file.c_str());
+    out.surface = loadPngOrWebp(file, out.error);
     if (out.surface) out.opaque = everyPixelOpaque(out.surface);
-    else out.error = IMG_GetError();
     return out;
 }
 

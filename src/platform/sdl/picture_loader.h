@@ -53,7 +53,11 @@ private:
     std::thread thread_;
 };
 
-// Decodes one picture file through SDL_image.
+// Decodes one PNG or WebP file through SDL_image; any other file is refused.
 DecodedPicture decodePicture(const std::filesystem::path& file);
+
+// Opaque pictures let the painter skip whatever lies under them. A colour
+// key, an alpha channel or a palette's alpha can each make a pixel see-through.
+bool everyPixelOpaque(SDL_Surface* s);
 
 }  // namespace platform::sdl

@@ -10,8 +10,6 @@ namespace {
 
 constexpr float kUnitsPerDp = kCanvasWidth / 360;  // a phone 360 dp wide fills the canvas
 const Rgba kAdColor{0.16f, 0.18f, 0.24f, 1};
-const Rgba kBannerColor{0.95f, 0.85f, 0.35f, 1};
-const Rgba kButtonColor{0.35f, 0.55f, 0.85f, 1};
 
 }  // namespace
 
@@ -30,6 +28,9 @@ void SimInterstitial::show() {
     showable_ = false;
     network_.showing_ = serial_;
     network_.showingUnit_ = adUnitId_;
+    network_.showingItems_ = network_.network_.settings().testLook
+                                 ? testInterstitial("Test interstitial", adUnitId_, network_.closeButton(), kAdColor)
+                                 : houseInterstitial(serial_);
     network_.network_.trace("show interstitial " + adUnitId_);
 }
 
@@ -39,15 +40,12 @@ void SimInterstitial::destroy() {
     network_.network_.trace("destroy interstitial " + adUnitId_);
 }
 
-SimBanner::SimBanner(SimNetwork& network, std::string adUnitId, AdSize size, AdPosition position)
-    : network_(network), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
+SimBanner::SimBanner(SimNetwork& network, std::string adUnitId, AdSize size, AdPosition position, int turn)
+    : network_(network), adUnitId_(std::move(adUnitId)), size_(size), position_(position), turn_(turn) {}
 
-const TextDraw& SimBanner::label() {
-    if (!label_.vertices) {
-        Box b = box();
-        label_ = sim::label("Test banner (" + edge() + ")", b.x, b.y, 44, {0.1f, 0.1f, 0.1f, 1});
-    }
-    return label_;
+const std::vector<DrawItem>& SimBanner::items() {
+    if (items_.empty()) items_ = network_.settings().testLook ? testBanner(box(), edge()) : houseBanner(box(), turn_);
+    return items_;
 }
 
 void SimBanner::loadAd(const AdRequest&) {
@@ -118,7 +116,7 @@ void SimAds::loadInterstitial(const std::string& adUnitId, const AdRequest&, Int
 }
 
 std::shared_ptr<BannerView> SimAds::createBanner(const std::string& adUnitId, AdSize size, AdPosition position) {
-    auto banner = std::make_shared<SimBanner>(network_, adUnitId, size, position);
+    auto banner = std::make_shared<SimBanner>(network_, adUnitId, size, position, bannersMade_++);
     std::erase_if(banners_, [](const auto& b) { return b.expired(); });
     banners_.push_back(banner);
     network_.trace("banner " + banner->edge() + " create " + adUnitId);
@@ -127,16 +125,13 @@ std::shared_ptr<BannerView> SimAds::createBanner(const std::string& adUnitId, Ad
 
 void SimAds::draw(DisplayList& list) {
     for (auto& weak : banners_)
-        if (auto banner = weak.lock(); banner && banner->visible()) {
-            Box b = banner->box();
-            addBox(list, b, kBannerColor);
-            list.items.push_back(banner->label());
-        }
-    if (!showing_) return;
-    addBox(list, {0, 0, kCanvasWidth, kCanvasHeight}, kAdColor);
-    addLabel(list, "Test interstitial", 0, 120, 72);
-    addLabel(list, showingUnit_, 0, -20, 32);
-    addButton(list, closeButton(), "Close", kButtonColor);
+        if (auto banner = weak.lock(); banner && banner->visible())
+            list.items.insert(list.items.end(), banner->items().begin(), banner->items().end());
+    if (showing_) list.items.insert(list.items.end(), showingItems_.begin(), showingItems_.end());
+}
+
+Box SimAds::closeButton() const {
+    return network_.settings().testLook ? Box{380, 820, 240, 120} : kHouseAdClose;
 }
 
 // A showing interstitial takes every tap; a banner takes the taps on it.

@@ -6,6 +6,7 @@
 
 #include "platform/ads.h"
 #include "platform/display.h"
+#include "platform/sim/ad_looks.h"
 #include "platform/sim/overlay_drawing.h"
 #include "platform/sim/sim_network.h"
 
@@ -33,7 +34,8 @@ private:
 
 class SimBanner final : public BannerView, public std::enable_shared_from_this<SimBanner> {
 public:
-    SimBanner(SimNetwork& network, std::string adUnitId, AdSize size, AdPosition position);
+    // `turn` picks which of the game's pages a house banner shows.
+    SimBanner(SimNetwork& network, std::string adUnitId, AdSize size, AdPosition position, int turn);
     void loadAd(const AdRequest&) override;
     void show() override;
     void hide() override;
@@ -43,19 +45,20 @@ public:
     Box box() const;
     std::string edge() const { return position_ == AdPosition::Top ? "top" : "bottom"; }
     // Made once: a banner stays where it is.
-    const TextDraw& label();
+    const std::vector<DrawItem>& items();
 
 private:
     SimNetwork& network_;
     std::string adUnitId_;
     AdSize size_;
     AdPosition position_;
+    int turn_;
     bool filled_ = false, shown_ = true, destroyed_ = false;
-    TextDraw label_;
+    std::vector<DrawItem> items_;
 };
 
-// The main ad network on the desktop: test interstitials over the whole
-// screen, closed with a button, and test banners at the top and bottom edges.
+// The main ad network on the desktop: interstitials over the whole screen,
+// closed with a button, and banners at the top and bottom edges.
 class SimAds final : public Ads, public Overlay {
 public:
     explicit SimAds(SimNetwork& network) : network_(network) {}
@@ -71,14 +74,17 @@ public:
     bool covers(float x, float y) const override;
 
     bool showingInterstitial() const { return showing_ != 0; }
-    static Box closeButton() { return {380, 820, 240, 120}; }
+    // Both looks' close buttons take a tap at (380, 820), where the walk-throughs close the opening ad.
+    Box closeButton() const;
 
 private:
     friend class SimInterstitial;
     SimNetwork& network_;
     int showing_ = 0;  // serial of the interstitial on screen; 0 for none
     int lastSerial_ = 0;
+    int bannersMade_ = 0;
     std::string showingUnit_;
+    std::vector<DrawItem> showingItems_;
     std::vector<std::weak_ptr<SimBanner>> banners_;
 };
 

@@ -61,6 +61,9 @@ void SimSecondAds::show(const std::string& placementId, SecondAdsShowListener li
     if (!loaded_.erase(placementId))
         return refuse(listener, placementId, SecondAdsShowError::NOT_READY, "Placement not ready.");
     showing_ = placementId;
+    showingItems_ = network_.settings().testLook
+                        ? testInterstitial("Second network test ad", placementId, closeButton(), {0.22f, 0.12f, 0.26f, 1})
+                        : houseInterstitial(shows_++);
     showListener_ = listener;
     network_.trace("second show " + placementId);
     network_.soon([listener, placementId] {
@@ -69,11 +72,11 @@ void SimSecondAds::show(const std::string& placementId, SecondAdsShowListener li
 }
 
 void SimSecondAds::draw(DisplayList& list) {
-    if (!showing()) return;
-    addBox(list, {0, 0, kCanvasWidth, kCanvasHeight}, {0.22f, 0.12f, 0.26f, 1});
-    addLabel(list, "Second network test ad", 0, 120, 64);
-    addLabel(list, showing_, 0, -20, 32);
-    addButton(list, closeButton(), "Close", {0.35f, 0.55f, 0.85f, 1});
+    if (showing()) list.items.insert(list.items.end(), showingItems_.begin(), showingItems_.end());
+}
+
+Box SimSecondAds::closeButton() const {
+    return network_.settings().testLook ? Box{380, -820, 240, 120} : kHouseAdClose;
 }
 
 bool SimSecondAds::covers(float, float) const { return showing(); }

@@ -2,16 +2,18 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/second_ads.h"
+#include "platform/sim/ad_looks.h"
 #include "platform/sim/overlay_drawing.h"
 #include "platform/sim/sim_network.h"
 
 namespace platform::sim {
 
 // The second ad network on the desktop: start-up, placements that load
-// after the latency, and a full-screen test ad that reports its start, its
+// after the latency, and a full-screen ad that reports its start, its
 // clicks and its completion to the show listener.
 class SimSecondAds final : public SecondAds, public Overlay {
 public:
@@ -26,7 +28,7 @@ public:
     bool covers(float x, float y) const override;
 
     bool showing() const { return !showing_.empty(); }
-    static Box closeButton() { return {380, -820, 240, 120}; }
+    Box closeButton() const;
 
 private:
     void refuse(const SecondAdsShowListener& listener, const std::string& placementId, SecondAdsShowError error,
@@ -36,6 +38,8 @@ private:
     bool initialized_ = false;
     std::set<std::string> loaded_;
     std::string showing_;
+    std::vector<DrawItem> showingItems_;
+    int shows_ = 0;
     SecondAdsShowListener showListener_;
 };
 

@@ -24,9 +24,14 @@ AdNetworkSettings parseAdNetworkSettings(std::string_view text) {
     while (!text.empty()) {
         std::string_view item = text.substr(0, text.find(','));
         text = item.size() < text.size() ? text.substr(item.size() + 1) : std::string_view();
+        if (item == "test") {
+            s.testLook = true;
+            continue;
+        }
         auto eq = item.find('=');
         if (eq == std::string_view::npos)
-            throw SettingsError("--ads takes key=value pairs separated by commas, not \"" + std::string(item) + "\".");
+            throw SettingsError("--ads takes test or key=value pairs separated by commas, not \"" + std::string(item) +
+                                "\".");
         std::string_view key = item.substr(0, eq), value = item.substr(eq + 1);
         if (key == "fill") s.fill = number(key, value, 1, "a share from 0 to 1");
         else if (key == "latency") s.latency = number(key, value, 3600, "a number of seconds up to 3600");

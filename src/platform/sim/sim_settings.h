@@ -6,12 +6,14 @@
 
 namespace platform::sim {
 
-// How the simulated ad networks behave: "fill=0.8,latency=0.5,fail=network".
+// How the simulated ad networks behave: "fill=0.8,latency=0.5,fail=network",
+// and "test" for plain labelled test ads instead of the game's own.
 struct AdNetworkSettings {
     double fill = 1.0;      // share of loads that get an ad, 0..1
     double latency = 0.5;   // seconds from a request to its answer
     std::string fail;       // empty, or every load fails: network, internal, invalid, no-fill
     unsigned seed = 1;      // of the generator that decides each fill
+    bool testLook = false;  // for debugging: the ads name their unit or edge
 };
 
 enum class ConsentRegion { Required, NotRequired };

@@ -171,8 +171,9 @@ TEST(LocksTest, AStepOutsideTheDialsIsRefusedWithOneErrorLine) {
     EXPECT_EQ(room.sounds(), std::vector<std::string>{"5"});
 }
 
-// What the solver reads and keeps of a lock: the taps each dial still needs
-// (going round past the solution), and dials that come back with their pictures.
+// What the solver reads and keeps of a lock: the taps each dial still needs,
+// which bring it to the face of its solution and then go all the way round,
+// and dials that come back with their pictures.
 TEST(LocksTest, TheTapsToTheSolutionAndTheKeptDialsFollowEveryStep) {
     Room room;
     for (const LockCase& c : kLocks) {
@@ -182,21 +183,33 @@ TEST(LocksTest, TheTapsToTheSolutionAndTheKeptDialsFollowEveryStep) {
             if (auto* p = dynamic_cast<game::DialPuzzle*>(component.get())) lock = p;
         ASSERT_NE(lock, nullptr);
         std::vector<int> answer = sceneAnswer(room, c);
-        auto stillToGo = [&](std::size_t k, int value) {
-            return (answer[k] - value + c.values[k] * 2) % c.values[k];
-        };
-        for (std::size_t k = 0; k < c.start.size(); ++k) EXPECT_EQ(lock->tapsToSolution(k), stillToGo(k, c.start[k]));
+        for (std::size_t k = 0; k < c.start.size(); ++k) {
+            SCOPED_TRACE("dial " + std::to_string(k + 1));
+            int taps = lock->tapsToSolution(k);
+            ASSERT_GE(taps, 0);
+            ASSERT_LT(taps, c.values[k]);
+            for (int t = taps; t > 0; --t) {
+                EXPECT_EQ(lock->tapsToSolution(k), t);
+                EXPECT_NE(picture(room, c, static_cast<int>(k)), face(c, answer[k]));
+                room.game.tap(dial(c, static_cast<int>(k)));
+            }
+            EXPECT_EQ(lock->tapsToSolution(k), 0);
+            EXPECT_EQ(picture(room, c, static_cast<int>(k)), face(c, answer[k]));
+        }
+        for (int f : c.required) room.set({f});
+        room.forget();
+        room.game.tap(lockView(c) + "/Answer");
+        EXPECT_EQ(room.sounds(), std::vector<std::string>{"4"}) << "the dials stand at the solution";
 
-        setTo(room, c, answer);
         room.game.tap(dial(c, 0));
-        int passed = c.start[0] + (answer[0] - c.start[0] + 1 + c.values[0]) % c.values[0];
         EXPECT_EQ(lock->tapsToSolution(0), c.values[0] - 1) << "one past the solution goes all the way round";
         auto& component = dynamic_cast<engine::Component&>(*lock);
+        std::string shown = picture(room, c, 0);
         std::vector<std::int32_t> kept;
         component.saveState(kept);
         room.game.tap(dial(c, 0));
         component.restoreState(kept);
-        EXPECT_EQ(picture(room, c, 0), face(c, passed));
+        EXPECT_EQ(picture(room, c, 0), shown);
         EXPECT_EQ(lock->tapsToSolution(0), c.values[0] - 1);
     }
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 
+#include "engine/registry.h"
 #include "engine/ui/text.h"
 #include "game/kelo_flag_manager.h"
+#include "game/move/moves_window_kelo.h"
 #include "platform/headless/memory_preferences.h"
+#include "support/temp_dir.h"
 #include "support/test_game.h"
 
 namespace {
@@ -171,6 +174,42 @@ TEST(SavedNoticeTest, AFailedSaveShowsNotSavedWithoutTheSuccessSound) {
 
     room.game.tap("Canvas/Menu/Close");
     EXPECT_FALSE(room.notSaved()) << "closing the menu puts the notice away like the saved one";
+}
+
+// A room whose windows controller has only its first seven windows and
+// notices set, none of them the not-saved notice.
+TEST(SavedNoticeTest, WithoutANotSavedNoticeTheWindowsStillWorkAndAFailedSaveShowsNothing) {
+    testing_support::TempDir dir;
+    dir.write("room.json", R"({"objects": [
+        {"name": "Flags", "components": [{"type": "keloFlagManager"}]},
+        {"name": "Audio", "components": [{"type": "keloAudioManager", "clip": ["sounds/se00.ogg", "", "", "", "", "", "", "", "sounds/se08.ogg"]}]},
+        {"name": "Story", "position": [-7500, 0]}, {"name": "Howto", "position": [-3000, 0]},
+        {"name": "Menu", "position": [0, 0], "children": [{"name": "Saved"}]},
+        {"name": "SNS", "position": [0, 0]}, {"name": "Hint", "position": [-9000, 0]}, {"name": "TitleBack", "position": [6500, 0]},
+        {"name": "Windows", "components": [{"type": "MovesWindowKelo", "storywindow": "Story", "seikou": "Menu/Saved",
+            "Howto": "Howto", "Menuwindow": "Menu", "SNSwindow": "SNS", "HINTwindow": "Hint", "TITLEBACKWINDOW": "TitleBack"}]}
+    ]})");
+    TestGame game(dir.path(), std::make_unique<FailingCommits>());
+    game.world->loadScene("room");
+    game.frame();
+    EXPECT_EQ(game.object("Story").localPosition().x, 0) << "the start step brings up the story";
+    EXPECT_EQ(game.object("Howto").localPosition().x, 0);
+    EXPECT_FALSE(game.object("Menu/Saved").activeSelf());
+
+    auto run = [&](const char* op) {
+        game.world->run(game.component<game::MovesWindowKelo>(),
+                        *engine::Registry::instance().of<game::MovesWindowKelo>().operation(op));
+    };
+    game.trace.events.clear();
+    game.platform.audio.effects.clear();
+    run("Save");
+    EXPECT_TRUE(game.platform.audio.effects.empty());
+    EXPECT_FALSE(game.object("Menu/Saved").activeSelf());
+    run("MenuClose");
+    run("SNSClose");
+    EXPECT_EQ(game.trace.kinds("tween"), (std::vector<std::string>{"Menu 3000 0 0 0.8", "SNS -6500 0 0 0.8"}));
+    EXPECT_EQ(game.platform.audio.effects.size(), 2u);
+    for (const auto& line : game.platform.log.lines()) EXPECT_FALSE(line.error) << line.text;
 }
 
 TEST(SavedNoticeTest, TheNotSavedNoticeSpeaksThePlayersLanguage) {

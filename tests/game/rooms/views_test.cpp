@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/registry.h"
 #include "game/move/moves_kelo.h"
 #include "game/rooms/room_fixture.h"
 #include "game/views.h"
@@ -49,14 +50,36 @@ std::set<std::string> expectedNames(const std::string& type) {
     return names;
 }
 
+// A few go-tos of the room controller and where they leave their strip, as
+// numbers, and the views and close-ups read back from those places.
 TEST(ViewsTest, TheKnownPositionsOfTheStripsHold) {
-    EXPECT_EQ(expectedX("STAGE001"), 0);
-    EXPECT_EQ(expectedX("STAGE058"), -142500);
-    EXPECT_EQ(expectedX("STAGE210"), -522500);
-    EXPECT_EQ(expectedX("ITEM1_1"), 0);
-    EXPECT_EQ(expectedX("ITEM9_2"), 65000);
-    EXPECT_EQ(expectedX("ITEM10_3"), 77500);
-    EXPECT_EQ(expectedX("ITEM10_12"), 100000);
+    Room room;
+    auto& controller = room.game.component<game::MovesKelo>();
+    struct Case {
+        const char* goTo;
+        const char* strip;
+        float x;
+        const char* shown;  // what F1 and the solver read there
+    };
+    for (const Case& c : {Case{"STAGE001", "Canvas/PanelRooms", 0, "view 1"},
+                          Case{"STAGE058", "Canvas/PanelRooms", -142500, "view 58"},
+                          Case{"STAGE210", "Canvas/PanelRooms", -522500, "view 210"},
+                          Case{"ITEM1_1", "Canvas/PanelItems", 0, "ITEM1_1"},
+                          Case{"ITEM9_2", "Canvas/PanelItems", 65000, "ITEM9_2"},
+                          Case{"ITEM10_3", "Canvas/PanelItems", 77500, "ITEM10_3"},
+                          Case{"ITEM10_12", "Canvas/PanelItems", 100000, "ITEM10_12"}}) {
+        SCOPED_TRACE(c.goTo);
+        room.game.world->run(controller, *engine::Registry::instance().of<game::MovesKelo>().operation(c.goTo));
+        float x = room.game.object(c.strip).localPosition().x;
+        EXPECT_EQ(x, c.x);
+        bool rooms = c.goTo[0] == 'S';
+        EXPECT_EQ(rooms ? "view " + std::to_string(game::views::viewAt(x))
+                        : game::views::itemViewName(game::views::itemViewAt(x)),
+                  c.shown);
+    }
+    EXPECT_EQ(game::views::viewAt(-1250), 0) << "between two views";
+    EXPECT_EQ(game::views::itemViewAt(-2500), -1) << "the item strip closed";
+    EXPECT_EQ(game::views::itemViewAt(102500), -1) << "past the last close-up";
 }
 
 // Every class with go-to operations has exactly its own, and each puts its

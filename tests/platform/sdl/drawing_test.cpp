@@ -15,6 +15,7 @@
 #include "platform/png.h"
 #include "platform/sdl/font.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/picture_loader.h"
 #include "platform/sdl/screens.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sim/overlay_drawing.h"
@@ -251,9 +252,20 @@ protected:
     std::unique_ptr<platform::sdl::Painter> painter_;
 };
 
+// A 4 x 4 palette PNG, green with one black pixel, whose black alone is
+// transparent: SDL_image hands it over with a colour key, not an alpha channel.
+const unsigned char kKeyedPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+    0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x08, 0x03, 0x00, 0x00, 0x00, 0x9e, 0x2f, 0x6e, 0x4c, 0x00,
+    0x00, 0x00, 0x06, 0x50, 0x4c, 0x54, 0x45, 0x00, 0xff, 0x00, 0x00, 0x00, 0x00, 0x6f, 0x03, 0x7e, 0x43,
+    0x00, 0x00, 0x00, 0x02, 0x74, 0x52, 0x4e, 0x53, 0xff, 0x00, 0xe5, 0xb7, 0x30, 0x4a, 0x00, 0x00, 0x00,
+    0x0c, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0x64, 0xc0, 0x00, 0x00, 0x00, 0x27, 0x00, 0x02,
+    0x96, 0xf4, 0x4c, 0xc2, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
 TEST_F(PainterTest, NothingUnderAnOpaquePictureCoveringTheCanvasIsDrawn) {
     picture("solid.png", 8);
     picture("holed.png", 8, true);
+    assets.write("keyed.png", std::string(std::begin(kKeyedPng), std::end(kKeyedPng)));
     struct Case {
         const char* what;
         ImageDraw cover;
@@ -264,6 +276,7 @@ TEST_F(PainterTest, NothingUnderAnOpaquePictureCoveringTheCanvasIsDrawn) {
         {"a plain opaque rectangle", at("", 2000), 2},
         {"an opaque picture too small", at("solid.png", 1000), 3},
         {"a picture with a transparent pixel", at("holed.png", 2000), 3},
+        {"a picture with one colour keyed transparent", at("keyed.png", 2000), 3},
         {"an opaque picture drawn translucent", at("solid.png", 2000, {1, 1, 1, 0.5f}), 3},
         {"a picture that cannot be loaded", at("missing.png", 2000), 3},
     };
@@ -271,6 +284,65 @@ TEST_F(PainterTest, NothingUnderAnOpaquePictureCoveringTheCanvasIsDrawn) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(paint({at("solid.png"), c.cover, at("", 100)}).items, c.drawn);
     }
+}
+
+// Surfaces as SDL_image and SDL can hand them over; a palette's alpha is
+// what SDL's own textures follow for a palette picture.
+TEST(PictureOpacityTest, AColourKeyAnAlphaChannelOrAPalettesAlphaMakeAPictureSeeThrough) {
+    struct Case {
+        const char* what;
+        Uint32 format;
+        void (*change)(SDL_Surface*);
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"RGB", SDL_PIXELFORMAT_RGB24, [](SDL_Surface*) {}, true},
+        {"RGB with a colour key", SDL_PIXELFORMAT_RGB24, [](SDL_Surface* s) { SDL_SetColorKey(s, SDL_TRUE, 0); }, false},
+        {"RGBA, every pixel opaque", SDL_PIXELFORMAT_RGBA32, [](SDL_Surface*) {}, true},
+        {"RGBA with a clear pixel", SDL_PIXELFORMAT_RGBA32,
+         [](SDL_Surface* s) { static_cast<Uint32*>(s->pixels)[5] = SDL_MapRGBA(s->format, 0, 0, 0, 0); }, false},
+        {"a palette of opaque colours", SDL_PIXELFORMAT_INDEX8, [](SDL_Surface*) {}, true},
+        {"a palette with a translucent colour", SDL_PIXELFORMAT_INDEX8,
+         [](SDL_Surface* s) { s->format->palette->colors[3].a = 128; }, false},
+        {"a palette with a colour key", SDL_PIXELFORMAT_INDEX8, [](SDL_Surface* s) { SDL_SetColorKey(s, SDL_TRUE, 3); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, SDL_BITSPERPIXEL(c.format), c.format);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+        c.change(s);
+        EXPECT_EQ(platform::sdl::everyPixelOpaque(s), c.opaque);
+        SDL_FreeSurface(s);
+    }
+}
+
+// The formats the game ships are decoded; SDL_image's others, whose readers
+// crash (XPM) or leak (SVG) on damaged files, are refused.
+TEST(PictureDecodingTest, OnlyPngAndWebPAreDecoded) {
+    testing_support::TempDir dir;
+    const unsigned char webp[] = {0x52, 0x49, 0x46, 0x46, 0x1a, 0x00, 0x00, 0x00, 0x57, 0x45, 0x42, 0x50,
+                                  0x56, 0x50, 0x38, 0x4c, 0x0d, 0x00, 0x00, 0x00, 0x2f, 0x00, 0x00, 0x00,
+                                  0x10, 0x07, 0x10, 0x11, 0x11, 0x88, 0x88, 0xfe, 0x07, 0x00};
+    auto png = platform::encodeRgbPng({2, 2, std::vector<std::uint8_t>(12, 200)});
+    SDL_Surface* bmp = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_SaveBMP(bmp, (dir.path() / "picture.bmp").c_str());
+    SDL_FreeSurface(bmp);
+    dir.write("picture.png", std::string(png.begin(), png.end()));
+    dir.write("picture.webp", std::string(std::begin(webp), std::end(webp)));
+    dir.write("picture.xpm", "/* XPM */\nstatic char *x[] = {\"4 4 2 1\", \"a c #00FF00\", \"b c None\", "
+                             "\"baaa\",\"aaaa\",\"aaaa\",\"aaaa\"};\n");
+    dir.write("picture.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
+    for (auto [name, decoded] : {std::pair{"picture.png", true}, {"picture.webp", true}, {"picture.bmp", false},
+                                 {"picture.xpm", false}, {"picture.svg", false}}) {
+        SCOPED_TRACE(name);
+        platform::sdl::DecodedPicture picture = platform::sdl::decodePicture(dir.path() / name);
+        EXPECT_EQ(picture.surface != nullptr, decoded);
+        if (picture.surface) SDL_FreeSurface(picture.surface);
+        else EXPECT_EQ(picture.error, "it is neither a PNG nor a WebP picture");
+    }
+    EXPECT_NE(platform::sdl::decodePicture(dir.path() / "missing.png").error, "");
 }
 
 TEST_F(PainterTest, EachTextIsOneCallWhateverItsLetters) {

@@ -55,11 +55,11 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
     EXPECT_TRUE(inOrder(run.out, {"ad second initialize 0000001 test",
                                   "log-info Second ad network initialization complete."}));
     // The opening ad is asked for when the splash starts, before the answer: not on this first run.
-    EXPECT_EQ(run.out.find("ad load interstitial ca-app-pub-3940256099942544/1033173712"), std::string::npos)
+    EXPECT_EQ(run.out.find("ad load interstitial kelo-house/opening-interstitial"), std::string::npos)
         << run.out;
     EXPECT_TRUE(inOrder(run.out, {"scene keloroom1", "ad banner top create", "ad banner bottom create",
                                   "ad banner top loaded", "ad banner top destroy", "ad banner top create",
-                                  "show AdCover", "ad show interstitial ca-app-pub-3940256099942544/4411468910",
+                                  "show AdCover", "ad show interstitial kelo-house/return-interstitial",
                                   "hide AdCover"}))
         << run.out;
     EXPECT_TRUE(inOrder(run.out, {"op Canvas/Menu/Share/Share.GoShare", "tween Canvas/Menu 3000 0 0 0.8",
@@ -72,9 +72,9 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
     ASSERT_EQ(again.status, 0) << again.out;
     EXPECT_NE(again.out.find("ad consent form not required"), std::string::npos) << again.out;
     EXPECT_EQ(again.out.find("ad consent form shown"), std::string::npos) << again.out;
-    EXPECT_TRUE(inOrder(again.out, {"scene splash", "ad load interstitial ca-app-pub-3940256099942544/1033173712",
+    EXPECT_TRUE(inOrder(again.out, {"scene splash", "ad load interstitial kelo-house/opening-interstitial",
                                     "op OpeningAd/AdmobOP.LoadTo",
-                                    "ad show interstitial ca-app-pub-3940256099942544/1033173712"}))
+                                    "ad show interstitial kelo-house/opening-interstitial"}))
         << again.out;
 }
 

@@ -43,6 +43,21 @@ struct Desktop {
             if ((*it)->tap(box.x, box.y)) return true;
         return false;
     }
+    // The pictures and the texts the overlays draw, in drawing order.
+    std::vector<std::string> shown() {
+        std::vector<std::string> out;
+        for (auto& item : drawn().items) {
+            if (auto* image = std::get_if<ImageDraw>(&item); image && !image->picture.empty())
+                out.push_back(image->picture.str());
+            if (auto* text = std::get_if<TextDraw>(&item)) {
+                std::string letters;
+                for (std::size_t i = 0; i < text->vertices->size(); i += 4)
+                    letters += static_cast<char>((*text->vertices)[i].glyph);
+                out.push_back("\"" + letters + "\"");
+            }
+        }
+        return out;
+    }
 
     testing_support::TempDir data;
     Events events;
@@ -59,6 +74,10 @@ TEST(AdSettingsTest, ReadsEveryKeyAndRefusesWhatItCannotUse) {
     EXPECT_EQ(s.seed, 7u);
     EXPECT_EQ(parseAdNetworkSettings("").fill, 1.0);
     EXPECT_EQ(parseAdNetworkSettings("fail=none").fail, "");
+    EXPECT_FALSE(parseAdNetworkSettings("fill=0.5").testLook);
+    AdNetworkSettings test = parseAdNetworkSettings("fill=0.5,test");
+    EXPECT_TRUE(test.testLook);
+    EXPECT_DOUBLE_EQ(test.fill, 0.5);
 
     struct Bad {
         const char* text;
@@ -69,7 +88,8 @@ TEST(AdSettingsTest, ReadsEveryKeyAndRefusesWhatItCannotUse) {
                          Bad{"fail=sometimes", "--ads fail must be none, network, internal, invalid or no-fill, "
                                                "not \"sometimes\"."},
                          Bad{"speed=2", "--ads knows fill, latency, fail and seed, not \"speed\"."},
-                         Bad{"fill", "--ads takes key=value pairs separated by commas, not \"fill\"."}}) {
+                         Bad{"fill", "--ads takes test or key=value pairs separated by commas, not \"fill\"."},
+                         Bad{"tests", "--ads takes test or key=value pairs separated by commas, not \"tests\"."}}) {
         try {
             parseAdNetworkSettings(b.text);
             ADD_FAILURE() << b.text << " was accepted";
@@ -117,7 +137,7 @@ TEST(SimAdsTest, LoadsAnswerAfterTheLatencyWithASeededFillOrTheChosenFailure) {
 TEST(SimAdsTest, AnInterstitialCoversTheScreenTakesEveryTapAndClosesWithItsButton) {
     Desktop d;
     std::shared_ptr<InterstitialAd> ad;
-    d.sim.ads.loadInterstitial("ca-app-pub-test/1", {}, [&](auto loaded, auto) { ad = loaded; });
+    d.sim.ads.loadInterstitial("kelo-house/test-interstitial", {}, [&](auto loaded, auto) { ad = loaded; });
     d.at(0.5);
     ASSERT_TRUE(ad && ad->canShowAd());
     EXPECT_TRUE(d.drawn().items.empty());
@@ -131,11 +151,11 @@ TEST(SimAdsTest, AnInterstitialCoversTheScreenTakesEveryTapAndClosesWithItsButto
     EXPECT_EQ(cover.height, 1920);
     EXPECT_TRUE(d.tap({0, 0}));  // the game under it sees nothing
     EXPECT_TRUE(d.sim.ads.showingInterstitial());
-    EXPECT_TRUE(d.tap(SimAds::closeButton()));
+    EXPECT_TRUE(d.tap(d.sim.ads.closeButton()));
     EXPECT_FALSE(d.sim.ads.showingInterstitial());
     EXPECT_TRUE(d.drawn().items.empty());
     ad->show();  // spent
-    EXPECT_TRUE(d.events.has("ad show interstitial ca-app-pub-test/1 refused"));
+    EXPECT_TRUE(d.events.has("ad show interstitial kelo-house/test-interstitial refused"));
 }
 
 TEST(SimAdsTest, BannersAppearAtTheirEdgeOnceLoadedAndGoWithHideOrDestroy) {
@@ -149,10 +169,8 @@ TEST(SimAdsTest, BannersAppearAtTheirEdgeOnceLoadedAndGoWithHideOrDestroy) {
     d.at(0.5);
     std::vector<float> edges;
     for (auto& item : d.drawn().items)
-        if (auto* box = std::get_if<ImageDraw>(&item)) {
-            EXPECT_EQ(box->width, 1080);
+        if (auto* box = std::get_if<ImageDraw>(&item); box && box->width == 1080)
             edges.push_back(box->y + (box->y > 0 ? box->height / 2 : -box->height / 2));
-        }
     EXPECT_EQ(edges, (std::vector<float>{960, -960}));
 
     top->hide();
@@ -160,6 +178,58 @@ TEST(SimAdsTest, BannersAppearAtTheirEdgeOnceLoadedAndGoWithHideOrDestroy) {
     EXPECT_TRUE(d.drawn().items.empty());
     top->show();
     EXPECT_FALSE(d.drawn().items.empty());
+}
+
+// The game's own ads unless --ads test asks for labelled ones. Either way the
+// opening ad closes where the walk-throughs tap, at (380, 820).
+TEST(SimAdsTest, HouseAdsShowTheGamesPagesMarkedAdAndTestAdsNameTheirUnit) {
+    struct Case {
+        const char* settings;
+        std::vector<std::string> banners, first, second;
+    };
+    const Case cases[] = {
+        {"",
+         {"pictures/ad_banner_follow.png", "\"Ad\"", "pictures/ad_banner_hint.png", "\"Ad\""},
+         {"pictures/ad_interstitial_hint.png", "\"Ad\"", "pictures/ad_close.png"},
+         {"pictures/ad_interstitial_follow.png", "\"Ad\"", "pictures/ad_close.png"}},
+        {"test",
+         {"\"Test banner (top)\"", "\"Test banner (bottom)\""},
+         {"\"Test interstitial\"", "\"opening\"", "\"Close\""},
+         {"\"Test interstitial\"", "\"return\"", "\"Close\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Desktop d(c.settings);
+        AdSize size = d.sim.ads.currentOrientationAnchoredAdaptiveBannerAdSize(AdSize::FullWidth);
+        auto top = d.sim.ads.createBanner("top", size, AdPosition::Top);
+        auto bottom = d.sim.ads.createBanner("bottom", size, AdPosition::Bottom);
+        top->loadAd({});
+        bottom->loadAd({});
+        std::vector<std::shared_ptr<InterstitialAd>> ads;
+        for (const char* unit : {"opening", "return"})
+            d.sim.ads.loadInterstitial(unit, {}, [&](auto loaded, auto) { ads.push_back(loaded); });
+        d.at(0.5);
+        EXPECT_EQ(d.shown(), c.banners);
+        top->destroy();
+        bottom->destroy();
+        for (std::size_t i = 0; i < ads.size(); ++i) {
+            ads[i]->show();
+            EXPECT_EQ(d.shown(), i == 0 ? c.first : c.second);
+            EXPECT_TRUE(d.tap({380, 820, 0, 0}));
+            EXPECT_FALSE(d.sim.ads.showingInterstitial());
+        }
+    }
+}
+
+TEST(SimSecondAdsTest, ShowsAHouseAdClosedByItsCornerButton) {
+    Desktop d;
+    d.sim.secondAds.initialize("1234", true, {});
+    d.sim.secondAds.load("placement", {});
+    d.at(0.5);
+    d.sim.secondAds.show("placement", {});
+    EXPECT_EQ(d.shown(), (std::vector<std::string>{"pictures/ad_interstitial_follow.png", "\"Ad\"", "pictures/ad_close.png"}));
+    EXPECT_TRUE(d.tap(d.sim.secondAds.closeButton()));
+    EXPECT_FALSE(d.sim.secondAds.showing());
 }
 
 TEST(SimConsentTest, RequiredAsksOnTheFirstRunOnlyAndTheStoredAnswerDecidesAds) {
@@ -220,7 +290,7 @@ TEST(SimSecondAdsTest, AShowBeforeTheLoadIsRefusedAndALoadedOneRunsToCompletion)
     d.sim.secondAds.show("Interstitial_Android", show);
     d.drain();
     EXPECT_TRUE(d.tap({0, 0}));
-    EXPECT_TRUE(d.tap(SimSecondAds::closeButton()));
+    EXPECT_TRUE(d.tap(d.sim.secondAds.closeButton()));
     d.drain();
     d.sim.secondAds.show("Interstitial_Android", show);  // spent by the show
     d.drain();
