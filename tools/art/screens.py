@@ -3,7 +3,8 @@ the windows' backgrounds, buttons, the inventory slot and its frame, and
 the small control icons."""
 from items import key_joined, watch_drawing
 from svg import Box, Svg
-from things import clock_face, front_door, gear_shape, hatch
+from parts import clock_face, gear_shape
+from things import front_door, hatch
 
 SLOT_FILL = "#efe2c4"   # the inside of an inventory slot; icons with an opaque back use it too
 

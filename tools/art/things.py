@@ -4,13 +4,12 @@ words ("open", "lit", "empty" ...) so that one drawing serves the views
 before and after a change."""
 import math
 
+from items import key_half, torch_drawing
+from locks import COLOUR_OF, LOCK2_ANSWER, LOCK6_PATTERN, MINI
+from parts import clock_face, flame, gear_shape, knob, shape_symbol, sky_symbol
 from svg import INK, Box
 
 # ---- small parts -----------------------------------------------------------------
-
-
-def knob(s, x, y, r=9, fill="brass"):
-    s.circle(x, y, r, fill, sw=2.5)
 
 
 def panel_lines(s, b, rows=1, cols=1, inset=0.12, fill="none"):
@@ -23,17 +22,6 @@ def panel_lines(s, b, rows=1, cols=1, inset=0.12, fill="none"):
                    sw=2.5, rx=4, opacity=None)
 
 
-def flame(s, x, y, size=30):
-    """A candle flame with its halo; (x, y) is the wick."""
-    s.glow(x, y - size * 0.6, size * 5, opacity=0.55)
-    s.path(f"M{x},{y - size * 1.5} C{x + size * 0.6},{y - size * 0.7} {x + size * 0.45},{y} {x},{y} "
-           f"C{x - size * 0.45},{y} {x - size * 0.6},{y - size * 0.7} {x},{y - size * 1.5} Z",
-           fill="#ffcf4a", stroke="#e07a1a", sw=2)
-    s.path(f"M{x},{y - size * 0.8} C{x + size * 0.25},{y - size * 0.4} {x + size * 0.2},{y} {x},{y} "
-           f"C{x - size * 0.2},{y} {x - size * 0.25},{y - size * 0.4} {x},{y - size * 0.8} Z",
-           fill="#fff7d0", stroke="none")
-
-
 def candle(s, b, st=()):
     """A candle in a brass holder; b is the whole candle with holder."""
     holder = Box(b.x, b.bottom - b.h * 0.06, b.w, b.h * 0.12)
@@ -44,24 +32,6 @@ def candle(s, b, st=()):
     s.line(wax.x, wax.top, wax.x, wax.top - b.h * 0.05, sw=3)
     if "lit" in st:
         flame(s, wax.x, wax.top - b.h * 0.04, size=b.w * 0.22)
-
-
-def bulb(s, x, y, size, color="clear", lit=False):
-    """A light bulb standing on its screw base at (x, y)."""
-    fill = {"clear": "glass", "red": "red"}[color]
-    if lit:
-        s.glow(x, y - size * 0.75, size * 2.6, "redglow" if color == "red" else "glow", opacity=0.8)
-    s.rect(Box(x, y - size * 0.12, size * 0.42, size * 0.26), "silver", sw=2.5, rx=3)
-    for i in range(3):
-        s.line(x - size * 0.21, y - size * 0.2 + i * size * 0.08, x + size * 0.21, y - size * 0.16 + i * size * 0.08,
-               sw=1.5)
-    s.path(f"M{x - size * 0.2},{y - size * 0.25} C{x - size * 0.2},{y - size * 0.45} {x - size * 0.5},{y - size * 0.6} "
-           f"{x - size * 0.5},{y - size * 0.9} A{size * 0.5},{size * 0.5} 0 1 1 {x + size * 0.5},{y - size * 0.9} "
-           f"C{x + size * 0.5},{y - size * 0.6} {x + size * 0.2},{y - size * 0.45} {x + size * 0.2},{y - size * 0.25} Z",
-           fill=fill, sw=3, opacity=0.95)
-    s.path(f"M{x - size * 0.1},{y - size * 0.3} L{x - size * 0.12},{y - size * 0.75} L{x},{y - size * 0.65} "
-           f"L{x + size * 0.12},{y - size * 0.75} L{x + size * 0.1},{y - size * 0.3}", stroke="#8a6a3a", sw=2)
-    s.ellipse(x - size * 0.22, y - size * 1.0, size * 0.1, size * 0.18, "#ffffff", stroke="none", opacity=0.7)
 
 
 # ---- walls, floors, openings ---------------------------------------------------------
@@ -276,7 +246,6 @@ def compartment_door(s, d, st=(), lock=1):
 
 def lock_plate(s, p, lock):
     """A lock's face in miniature: a brass plate with a row of dial windows."""
-    from locks import MINI
     s.rect(p, "brass", rx=6, sw=2.5)
     n, colour = MINI.get(lock, (3, "#2a1c10"))
     for i in range(n):
@@ -328,33 +297,12 @@ def globe(s, b, st=()):
     s.path(f"M{cx - r * 1.12},{cy} A{r * 1.12},{r * 1.12} 0 0 1 {cx + r * 1.12},{cy}", stroke="#a97a25", sw=8)
     s.ellipse(cx, cy, r, r * 0.25, "none", stroke="#e8d8a0", sw=2, opacity=0.6)
     if "turned" in st:
-        from locks import sky_symbol
         band = Box(cx, cy, r * 1.7, r * 0.5)
         s.rect(band, "#f4ecd0", rx=r * 0.2, sw=2.5, opacity=0.92)
         for i, sym in enumerate((4, 1, 7, 2)):
             sky_symbol(s, band.left + band.w * (i + 0.5) / 4, cy, r * 0.2, sym)
     if "oiled" in st:
         s.circle(b.x, cy + r + 8, 8, "#d8b030", sw=2)
-
-
-def clock_face(s, x, y, r, hours=None, minutes=None, fill="#fbf6e8", ticks=True, numerals=False, hand="#2a1c10"):
-    s.circle(x, y, r, fill, sw=max(2, r * 0.06))
-    if ticks:
-        for k in range(12):
-            a = math.radians(k * 30)
-            s.line(x + math.sin(a) * r * 0.78, y - math.cos(a) * r * 0.78, x + math.sin(a) * r * 0.9,
-                   y - math.cos(a) * r * 0.9, sw=max(1.5, r * (0.06 if k % 3 == 0 else 0.03)))
-    if numerals:
-        for k, txt in ((0, "XII"), (3, "III"), (6, "VI"), (9, "IX")):
-            a = math.radians(k * 30)
-            s.text(x + math.sin(a) * r * 0.62, y - math.cos(a) * r * 0.62, txt, r * 0.16, family="DejaVu Serif")
-    if hours is not None:
-        a = math.radians(hours * 30)
-        s.line(x, y, x + math.sin(a) * r * 0.5, y - math.cos(a) * r * 0.5, stroke=hand, sw=max(3, r * 0.09))
-    if minutes is not None:
-        a = math.radians(minutes * 6)
-        s.line(x, y, x + math.sin(a) * r * 0.78, y - math.cos(a) * r * 0.78, stroke=hand, sw=max(2, r * 0.05))
-    s.circle(x, y, max(2, r * 0.06), "brass", sw=1.5)
 
 
 def case_clock(s, b, st=()):
@@ -540,7 +488,6 @@ def photo_alcove(s, b, st=()):
     cloth = b.sub(0.42, 0.64, 0.44, 0.2)
     s.rect(cloth, "#efe6d0", sw=2.5, rx=3)
     if lit:
-        from locks import LOCK6_PATTERN, COLOUR_OF
         for i, v in enumerate(LOCK6_PATTERN):
             x, y = cloth.at(0.2 + 0.3 * (i % 3), 0.2 + 0.3 * (i // 3))
             s.rect(Box(x, y, cloth.w * 0.2, cloth.h * 0.22), COLOUR_OF[v], sw=1.5)
@@ -668,7 +615,6 @@ def hook(s, b, st=()):
     s.path(f"M{b.x},{b.top + b.h * 0.2} V{b.y + b.h * 0.1} a{b.w * 0.18},{b.w * 0.18} 0 0 1 {-b.w * 0.36},0",
            stroke="#6c6f76", sw=5)
     if "torch" in st:
-        from items import torch_drawing
         s.glow(b.x, b.bottom, b.w * 4, "glow", 0.5)
         torch_drawing(s, Box(b.x, b.y + b.h * 0.35, b.w * 0.6, b.h * 0.7), uv=False, lit=True, upright=True)
 
@@ -683,19 +629,6 @@ def workbench(s, b, st=()):
     s.rect(v, "iron", rx=4)
     s.line(v.left - 20, v.y, v.right + 20, v.y, sw=6)
     s.rect(Box(b.x + b.w * 0.3, top.top - 8, b.w * 0.18, 14), "#8a8a8a", sw=2.5, rx=3)
-
-
-def gear_shape(s, x, y, r, teeth=10, fill="brass", hole=0.3, sw=3):
-    pts = []
-    for k in range(teeth * 2):
-        a = math.pi * k / teeth
-        rr = r if k % 2 == 0 else r * 0.8
-        for da in (-0.35, 0.35):
-            aa = a + da * math.pi / teeth
-            pts.append((x + math.cos(aa) * rr, y + math.sin(aa) * rr))
-    s.poly(pts, fill, sw=sw)
-    s.circle(x, y, r * 0.6, "none", stroke="#8a6a2a" if fill == "brass" else "#7a828c", sw=sw * 0.7)
-    s.circle(x, y, r * hole, "#2a1c10", sw=sw * 0.7)
 
 
 def gear_clock(s, b, st=()):
@@ -987,7 +920,6 @@ def lamp_desk(s, b, st=()):
 
 def luminous_symbols(s, b):
     """The six symbols the lit desk lamp reveals (lock 2's answer)."""
-    from locks import shape_symbol, LOCK2_ANSWER
     s.rect(b, "#fff3b0", stroke="none", opacity=0.25, rx=20)
     for i, v in enumerate(LOCK2_ANSWER):
         shape_symbol(s, b.left + b.w * (i + 0.5) / 6, b.y, min(b.h * 0.35, b.w / 14), v, fill="#b8ff9a",
@@ -1118,7 +1050,6 @@ def letter(s, b, st=(), sketch=True):
         y = b.top + b.h * (0.12 + 0.07 * k)
         s.path(f"M{b.left + b.w * 0.1},{y} q{b.w * 0.1},-6 {b.w * 0.2},0 t{b.w * 0.2},0 t{b.w * 0.2},0", stroke="#4a3a6a", sw=2)
     if sketch:
-        from items import key_half
         key_half(s, b.sub(0.3, 0.78, 0.36, 0.2), "A")
         key_half(s, b.sub(0.62, 0.78, 0.36, 0.2), "B")
         c = b.sub(0.86, 0.72, 0.1, 0.4)

@@ -18,10 +18,11 @@ import os
 import sys
 
 from items import item_drawing, key_half, music_box_drawing, torch_drawing, watch_back, watch_drawing
-from locks import LOCK5_ANSWER, LOCK8_ANSWER, sky_symbol, star
+from locks import LOCK5_ANSWER, LOCK8_ANSWER
+from parts import bulb, clock_face, flame, gear_shape, knob, sky_symbol, star
 from svg import INK, Box, Svg, room_rect
 import things
-from things import THINGS, bulb, clock_face, gear_shape
+from things import THINGS
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "room"))
 import make_room  # noqa: E402
@@ -319,7 +320,7 @@ def blueprint_uv(s, b, st=()):
 
 def flame_plate(s, b, st=()):
     s.rect(b, "brass", sw=3, rx=8)
-    things.flame(s, b.x - b.w * 0.22, b.y + b.h * 0.25, size=b.h * 0.3)
+    flame(s, b.x - b.w * 0.22, b.y + b.h * 0.25, size=b.h * 0.3)
     s.circle(b.x + b.w * 0.22, b.y, b.h * 0.3, "#f6e27a", sw=2.5)
     s.circle(b.x + b.w * 0.3, b.y - b.h * 0.05, b.h * 0.26, "#c9a040", stroke="none")
 
@@ -633,7 +634,7 @@ def _wall_clock(s, b, st=()):
 def _drawer_front(s, b, st=()):
     s.rect(b, "wood", sw=3)
     s.rect(b.sub(0.5, 0.5, 0.9, 0.7), "lightwood", sw=2.5, rx=4)
-    things.knob(s, b.x, b.y, r=12)
+    knob(s, b.x, b.y, r=12)
 
 
 def _compartment(s, b, st=()):
@@ -648,7 +649,7 @@ def _drawer_open(s, b, st=()):
     s.poly([(b.left, b.top), (b.right, b.top), (b.right - b.w * 0.06, b.bottom - b.h * 0.2),
             (b.left + b.w * 0.06, b.bottom - b.h * 0.2)], "#3a2414", sw=4)
     s.rect(b.sub(0.5, 0.9, 1.02, 0.2), "lightwood", sw=4)
-    things.knob(s, *b.at(0.5, 0.9), r=14)
+    knob(s, *b.at(0.5, 0.9), r=14)
 
 
 def _letter_sketch(s, b, st=()):
