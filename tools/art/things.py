@@ -4,7 +4,7 @@ words ("open", "lit", "empty" ...) so that one drawing serves the views
 before and after a change."""
 import math
 
-from items import key_half, torch_drawing
+from items import key_half, torch_drawing, winding_key_drawing
 from locks import COLOUR_OF, LOCK2_ANSWER, LOCK6_PATTERN, MINI
 from parts import clock_face, flame, gear_shape, knob, shape_symbol, sky_symbol
 from svg import INK, Box
@@ -306,14 +306,13 @@ def globe(s, b, st=()):
 
 
 def case_clock(s, b, st=()):
-    """The great case clock; "chime" swings the pendulum, "wound" sets the hands going."""
+    """The great case clock; "chime" swings the pendulum."""
     s.shadow(b.x, b.bottom, b.w * 0.6, 18, 0.3)
     hood = Box(b.x, b.top + b.h * 0.16, b.w, b.h * 0.3)
     s.rect(Box(b.x, b.top + 10, b.w * 1.1, 24), "darkwood", rx=6)
     s.rect(hood, "darkwood", rx=6)
-    clock_face(s, hood.x, hood.y, hood.w * 0.36, hours=10 if "wound" in st else 12,
-               minutes=10 if "wound" in st else 0, numerals=True)
-    s.circle(hood.x - hood.w * 0.12, hood.y + hood.w * 0.14, hood.w * 0.04, "#2a1c10", sw=1.5)
+    if "no_dial" not in st:   # a closer look draws the dial on its own, where its hotspot is
+        great_clock_dial(s, hood.x, hood.y, hood.w * 0.36, st)
     trunk = Box(b.x, b.top + b.h * 0.6, b.w * 0.78, b.h * 0.6)
     s.rect(trunk, "wood", rx=4)
     glass = trunk.sub(0.5, 0.45, 0.6, 0.75)
@@ -331,18 +330,30 @@ def case_clock(s, b, st=()):
     s.rect(Box(b.x, b.bottom - b.h * 0.05, b.w * 0.95, b.h * 0.1), "darkwood", rx=4)
 
 
+def great_clock_dial(s, x, y, r, st=()):
+    """The great clock's face with its winding hole below the centre, clear of
+    the VI; "key" has the winding key in it."""
+    clock_face(s, x, y, r, hours=12, minutes=0, numerals=True)
+    hole_y = y + r * 0.34
+    s.circle(x, hole_y, r * 0.1, "#1a1008", sw=max(1.5, r * 0.02))
+    if "key" in st:
+        winding_key_drawing(s, Box(x, hole_y - r * 0.2, r * 0.6, r * 0.5))
+
+
 def hatch(s, b, st=()):
     """The floor hatch in front of the case clock, seen from above at a slant."""
     pts = [(b.left + b.w * 0.1, b.top), (b.right - b.w * 0.1, b.top), (b.right, b.bottom), (b.left, b.bottom)]
     if "open" in st:
-        s.poly(pts, "#050608")
-        s.poly(pts, "dawn", opacity=0.35)
-        for k in range(4):
-            f = 0.2 + k * 0.2
-            s.line(b.left + b.w * (0.15 + f * 0.05), b.top + b.h * f, b.right - b.w * (0.15 + f * 0.05), b.top + b.h * f,
-                   stroke="#8a6a4a", sw=5)
-        s.poly([(b.left + b.w * 0.1, b.top), (b.right - b.w * 0.1, b.top), (b.right - b.w * 0.05, b.top - b.h * 0.9),
-                (b.left + b.w * 0.05, b.top - b.h * 0.9)], "wood")
+        # the lid stands up at the back of the opening, inside the hatch's own box
+        hole = [(b.left + b.w * 0.06, b.top + b.h * 0.4), (b.right - b.w * 0.06, b.top + b.h * 0.4), (b.right, b.bottom),
+                (b.left, b.bottom)]
+        s.poly(hole, "#050608")
+        s.poly(hole, "dawn", opacity=0.35)
+        for k in range(3):
+            f = 0.55 + k * 0.15
+            s.line(b.left + b.w * 0.12, b.top + b.h * f, b.right - b.w * 0.12, b.top + b.h * f, stroke="#8a6a4a", sw=5)
+        s.poly([(b.left + b.w * 0.06, b.top + b.h * 0.4), (b.right - b.w * 0.06, b.top + b.h * 0.4),
+                (b.right - b.w * 0.1, b.top), (b.left + b.w * 0.1, b.top)], "wood")
         return
     s.poly(pts, "wood")
     for k in range(1, 5):
@@ -571,10 +582,11 @@ def kitchen_range(s, b, st=()):
 
 
 def sink(s, b, st=()):
-    s.rect(b, "#e8e4dc", sw=3, rx=6)
-    s.rect(b.sub(0.5, 0.2, 0.8, 0.2), "#b8c4cc", sw=2.5, rx=10)
-    s.path(f"M{b.x},{b.top} v-40 h40 v16", stroke="#8d96a2", sw=10)
-    panel_lines(s, b.sub(0.5, 0.68, 1, 0.6), rows=1, cols=2)
+    body = b.sub(0.5, 0.6, 1, 0.8)   # the tap stands on it, inside the box
+    s.rect(body, "#e8e4dc", sw=3, rx=6)
+    s.rect(body.sub(0.5, 0.2, 0.8, 0.2), "#b8c4cc", sw=2.5, rx=10)
+    s.path(f"M{b.x},{body.top} v-{b.h * 0.16} h{b.h * 0.16} v{b.h * 0.06}", stroke="#8d96a2", sw=10)
+    panel_lines(s, body.sub(0.5, 0.68, 1, 0.6), rows=1, cols=2)
 
 
 def bathtub(s, b, st=()):
@@ -620,7 +632,7 @@ def hook(s, b, st=()):
 
 
 def workbench(s, b, st=()):
-    top = Box(b.x, b.top + b.h * 0.08, b.w, b.h * 0.14)
+    top = Box(b.x, b.top + 46 + b.h * 0.07, b.w, b.h * 0.14)   # the vice stands on it, inside the box
     legs(s, b, top.bottom, n=3, width=0.06)
     s.rect(Box(b.x, b.top + b.h * 0.72, b.w * 0.94, 14), "darkwood", sw=2.5)
     s.rect(top, "lightwood", rx=3)
@@ -846,23 +858,19 @@ def skylight(s, b, st=()):
         s.circle(b.x + b.w * 0.2, b.top + b.h * 0.32, b.w * 0.1, "#2a3060", stroke="none")
         for (fx, fy) in ((0.2, 0.2), (0.8, 0.3), (0.6, 0.7), (0.3, 0.8)):
             s.circle(*b.at(fx, fy), 3, "#ffffff", stroke="none")
-        s.poly([(b.left, b.top), (b.right, b.top), (b.right - b.w * 0.1, b.top - b.h * 0.4), (b.left + b.w * 0.1, b.top - b.h * 0.4)],
+        # the pane swung up and in, hinged at the top of the frame
+        s.poly([(b.left, b.top), (b.right, b.top), (b.right - b.w * 0.1, b.top + b.h * 0.3), (b.left + b.w * 0.1, b.top + b.h * 0.3)],
                "glass", sw=3, opacity=0.7)
     else:
         s.rect(b, "glass", sw=3, opacity=0.35)
         s.line(b.x, b.top, b.x, b.bottom, stroke="#5e3c22", sw=8)
         s.line(b.left, b.y, b.right, b.y, stroke="#5e3c22", sw=8)
-    sock = Box(b.right - 30, b.bottom + 40, 40, 40)
-    s.rect(sock, "iron", rx=6, sw=2.5)
-    s.circle(sock.x, sock.y, 8, "#111", stroke="none")
-    if "crank" in st:
-        s.line(sock.x, sock.y, sock.x - 60, sock.y + 40, sw=10)
-        s.circle(sock.x - 60, sock.y + 40, 10, "red", sw=2)
 
 
 def moonbeam(s, b, st=()):
-    s.poly([(b.left + b.w * 0.35, b.top), (b.left + b.w * 0.65, b.top), (b.right, b.bottom), (b.left, b.bottom)],
-           "#cfe4ff", stroke="none", opacity=0.18)
+    with s.light():
+        s.poly([(b.left + b.w * 0.35, b.top), (b.left + b.w * 0.65, b.top), (b.right, b.bottom), (b.left, b.bottom)],
+               "#cfe4ff", stroke="none", opacity=0.18)
 
 
 def dancer_stand(s, b, st=()):
@@ -964,7 +972,8 @@ THINGS = {
     "stairs_up": lambda s, b, st=(): stairs(s, b, st, down=False), "electric_door": electric_door, "lever": lever,
     "desk": desk, "table": table, "side_table": lambda s, b, st=(): table(s, b, st, round_top=True),
     "bookshelf": bookshelf, "bookcase": bookshelf, "cabinet": cabinet_doors, "armchair": armchair,
-    "wardrobe": wardrobe, "globe": globe, "case_clock": case_clock, "hatch": hatch, "fuse_board": fuse_board,
+    "wardrobe": wardrobe, "globe": globe, "case_clock": case_clock,
+    "clock_dial": lambda s, b, st=(): great_clock_dial(s, b.x, b.y, min(b.w, b.h) / 2 - 6, st), "hatch": hatch, "fuse_board": fuse_board,
     "stove": stove, "shelves": jar_shelves, "strongbox": strongbox, "crates": crates, "wine_rack": wine_rack,
     "coat_stand": coat_stand, "alcove": photo_alcove, "sideboard": sideboard, "chest": chest, "bed": bed,
     "nightstand": nightstand, "range": kitchen_range, "sink": sink, "bathtub": bathtub, "mirror": mirror,
@@ -1120,9 +1129,19 @@ def pendulum(s, b, st=()):
 
 
 def sundial(s, b, st=()):
+    """The sundial on its pedestal; its face is the one the closer look shows."""
     s.rect(b.sub(0.5, 0.7, 0.3, 0.6), "stone", sw=3)
-    s.ellipse(*b.at(0.5, 0.35), b.w * 0.5, b.h * 0.12, "#c8c0b0", sw=3)
-    s.poly([b.at(0.5, 0.35), b.at(0.5, 0.1), b.at(0.7, 0.35)], "brass", sw=2.5)
+    sundial_face(s, b.sub(0.5, 0.3, 0.6, 0.5))
+
+
+def sundial_face(s, b, st=()):
+    r = min(b.w, b.h) * 0.45
+    s.circle(b.x, b.y, r, "#c8c0b0", sw=max(2, r * 0.03))
+    for k in range(12):
+        a = math.pi * k / 11
+        s.line(b.x - math.cos(a) * r * 0.67, b.y - math.sin(a) * r * 0.67, b.x - math.cos(a) * r * 0.89,
+               b.y - math.sin(a) * r * 0.89, sw=max(1.5, r * 0.03))
+    s.poly([(b.x, b.y), (b.x, b.y - r * 0.78), (b.x + r * 0.33, b.y)], "brass", sw=max(1.5, r * 0.02))
 
 
 def orange_tree(s, b, st=()):
@@ -1315,7 +1334,7 @@ def moon_book(s, b, st=()):
 THINGS.update({
     "cobweb": cobweb, "barrel": barrel, "vase": vase, "barometer": barometer, "ship": ship_painting,
     "snow_painting": snow_painting, "letter": letter, "inkwell": inkwell, "tin": tin, "telescope": telescope,
-    "trunk": trunk, "rocking_horse": rocking_horse, "cuckoo": cuckoo_clock, "pendulum": pendulum, "sundial": sundial,
+    "trunk": trunk, "rocking_horse": rocking_horse, "cuckoo": cuckoo_clock, "pendulum": pendulum, "sundial": sundial, "sundial_face": sundial_face,
     "orange_tree": orange_tree, "bird_cage": bird_cage, "watering_can": watering_can, "pots": flower_pots,
     "calendar": calendar, "cup": cup, "spice_rack": spice_rack, "diary": diary, "gauge": gauge, "pipes": pipes,
     "lathe": lathe, "stool": stool, "jar": jar, "gas_lamp": gas_lamp, "ladder": ladder, "clock_shelf": clock_shelf,

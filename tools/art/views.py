@@ -17,6 +17,7 @@ starts hidden is an overlay: only its own things, on a clear background.
 import os
 import sys
 
+import checks
 from items import item_drawing, key_half, music_box_drawing, torch_drawing, watch_back, watch_drawing
 from locks import LOCK5_ANSWER, LOCK8_ANSWER
 from parts import bulb, clock_face, flame, gear_shape, knob, sky_symbol, star
@@ -226,16 +227,6 @@ def brass_plate_thing(st):
     return draw
 
 
-def hole_face(s, b, st=()):
-    """The case clock's dial, close, with its winding hole (and the key in it)."""
-    clock_face(s, b.x, b.y - b.h * 0.05, min(b.w, b.h) * 0.46, hours=12, minutes=0, numerals=True)
-    x, y = b.x, b.y + b.h * 0.18
-    s.circle(x, y, b.w * 0.05, "#1a1008", sw=3)
-    if "key" in st:
-        things_key = THINGS["winding_key"]
-        things_key(s, Box(x, y - b.h * 0.12, b.w * 0.36, b.h * 0.3))
-
-
 def chime_chain(s, b, st=()):
     for k in range(int(b.h / 24) - 2):
         s.ellipse(b.x, b.top + 20 + k * 24, 7, 13, "none", stroke="#a97a25", sw=4)
@@ -363,7 +354,7 @@ def torch_under(s, b, st=()):
 THINGS.update({
     "globe_sphere": globe_sphere, "flame": flame_overlay, "lit_bulb": lit_bulb, "red_lamp": red_lamp,
     "stencil": stencil, "shadow_digits": shadow_digits, "luminous": luminous, "lamp_socket": lamp_socket,
-    "hole_face": hole_face, "chime_chain": chime_chain, "tunnel": tunnel, "chalk": chalk_drawing,
+"chime_chain": chime_chain, "tunnel": tunnel, "chalk": chalk_drawing,
     "dancer_box": dancer_with_box, "watch_bench": watch_on_bench, "cradle": cradle, "gear_clock_open": gear_clock_open,
     "four_dials": four_dials, "blueprint_uv": blueprint_uv, "flame_plate": flame_plate, "watch_plate": watch_plate,
     "detail": detail_plaque, "socket": socket_plate, "crank_in_socket": crank_in_socket,
@@ -480,10 +471,11 @@ ART = {
     # the cellar
     99: ("wall", [T("case_clock", "clock"), T("hatch", "k30", {"open"}, "base"), T("hatch", "k30", (), 30),
                   T("cobweb", "cobweb"), T("barrel", "barrel")]),
-    140: (("close", None), [T("clock_close", (0, 260, 520, 760)), T("hatch", "k27", {"open"}, "base"),
+    140: (("close", None), [T("case_clock", (0, 69, 428, 679), {"no_dial"}), T("clock_dial", "face"),
+                            T("hatch", "k27", {"open"}, "base"),
                             T("hatch", "k27", (), 27)]),
-    141: (("close", None), [T("hole_face", (0, 0, 640, 640))]),
-    142: (("close", None), [T("hole_face", (0, 0, 640, 640), {"key"}), T("chime_chain", "chain")]),
+    141: (("close", None), [T("clock_dial", (0, 19, 604, 604))]),
+    142: (("close", None), [T("clock_dial", (0, 19, 604, 604), {"key"}), T("chime_chain", "chain")]),
     143: (("close", None), [T("spin8", "p1", (), "base"), T("spin12", "p1", (), "p1"), T("spin4", "p2", (), "p2")]),
     139: (("close", None), [T("tunnel", "tunnel")]),
     100: ("wall", [T("fuse_board", "board"), T("stove", "stove"), T("stovepipe", "pipe")]),
@@ -518,7 +510,7 @@ ART = {
     52: ("wall", [T("pipes", "pipes"), T("valve", "valve"), T("hoist", "hoist"), T("steel_door", "door", {"open"})]),
     149: (("close", None), [T("valve", "valve")]),
     150: (("close", None), [T("valve", (0, 0, 400, 400), {"turned", "oiled"}), T("pipes", "pipe")]),
-    146: (("close", None), [T("socket", "socket"), T("hook_low", (0, -400, 300, 200))]),
+    146: (("close", None), [T("socket", "socket"), T("rope", (-300, 160, 200, 700)), T("hook_low", (-300, -300, 300, 200))]),
     147: (("close", None), [T("crank_in_socket", (0, -100, 300, 300)), T("rope", "rope")]),
     66: (("close", None), [T("rope", (0, 100, 300, 900))]),
     53: ("wall", [T("tool_wall", "tools"), T("drawer_cabinet", "drawers"), T("blueprints", "blueprint"),
@@ -558,6 +550,7 @@ ART = {
     131: (("floor", None), [T("rug", (0, 0, 800, 500))]),
     133: (("close", 100), [T("bookstand", "atlas")]),
     134: (("close", None), [T("star_map", (0, 40, 800, 600))]),
+    209: (("close", None), [T("sundial", (0, -20, 500, 600))]),
 }
 
 # Plain navigation rooms and the closer looks that only decorate: the thing a
@@ -570,12 +563,10 @@ BY_SPOT = {
     "telescope": "telescope", "trunk": "trunk", "horse": "rocking_horse", "hatch": "hatch", "cuckoo": "cuckoo",
     "shelves": "clock_shelf", "pendulum": "pendulum", "eyepiece": "eyepiece", "plants": "pots", "pots": "pots",
     "can": "watering_can", "cage": "bird_cage", "tree": "orange_tree", "bench": "garden_bench",
-    "sundial": "sundial", "face": "sundial_face", "jar": "jar", "gauge": "gauge", "case": "broken_case",
+    "sundial": "sundial", "jar": "jar", "gauge": "gauge", "case": "broken_case",
     "eyes": "eyes", "hand": "hands", "pliers": "pliers", "labels": "labels", "rope": "rope",
 }
-WALL_EXTRAS = {154: [T("bed", (-100, -230, 560, 400))], 166: [T("bathtub", (0, -250, 700, 300))],
-               167: [T("sink", (0, -250, 300, 300)), T("mirror", (0, 250, 300, 380))],
-               174: [T("range", (0, -200, 380, 380))]}
+WALL_EXTRAS = {154: [T("bed", (-100, -230, 560, 400))], 166: [T("bathtub", (0, -250, 700, 300))]}
 SUBJECTS = {
     158: "nightstand", 159: "pillow", 160: "under_bed", 161: "mirror", 162: "wardrobe_inside", 163: "barred_window",
     164: "painting", 165: "diary_sketch", 170: "tap", 171: "mirror_fog", 172: "medicine", 173: "drain", 178: "range",
@@ -584,8 +575,7 @@ SUBJECTS = {
     195: "telescope", 196: "moon", 197: "pendulum", 40: "barometer", 41: "ship", 62: "lathe", 83: "gear_shelf",
     84: "jar", 88: "hands", 89: "eyes", 144: "pipes", 145: "gauge", 148: "stool", 151: "pipes", 92: "stovepipe",
     93: "cobweb", 94: "barrel", 95: "broken_case", 138: "gas_lamp", 202: "pots", 203: "glass_door", 204: "pots",
-    205: "watering_can", 206: "bird_cage", 207: "orange_tree", 208: "garden_bench", 209: "sundial",
-    210: "sundial_face",
+    205: "watering_can", 206: "bird_cage", 207: "orange_tree", 208: "garden_bench", 210: "sundial_face",
 }
 
 
@@ -717,8 +707,8 @@ def _latch(s, b, st=()):
 
 def _raised_door(s, b, st=()):
     for k in range(3):
-        s.rect(Box(b.x, b.bottom + 40 + k * 45, b.w + 40 + k * 30, 45), "stone", sw=3)
-    things.door(s, b.sub(0.5, 0.5, 0.86, 0.98))
+        s.rect(Box(b.x, b.bottom - 22 - (2 - k) * 44, b.w * (0.8 + 0.1 * k), 44), "stone", sw=3)
+    things.door(s, b.sub(0.5, 0.37, 0.8, 0.72))
 
 
 def _steel_door(s, b, st=()):
@@ -802,10 +792,6 @@ def _beam(s, b, st=()):
            "#fff3b0", stroke="none", opacity=0.4)
 
 
-def _clock_close(s, b, st=()):
-    things.case_clock(s, b.sub(0.5, 0.45, 0.9, 1.2), st)
-
-
 def _fuse_big(s, b, st=()):
     things.fuse_board(s, b, st)
 
@@ -882,7 +868,7 @@ def _safe_open(s, b, st=()):
 
 
 def _hook_low(s, b, st=()):
-    s.line(b.x, -2000, b.x, b.top + 20, stroke="#6c6f76", sw=6)
+    s.line(b.x, b.top, b.x, b.top + 20, stroke="#6c6f76", sw=6)
     s.path(f"M{b.x},{b.top + 20} v{b.h * 0.4} a{b.w * 0.15},{b.w * 0.15} 0 1 1 {-b.w * 0.3},0", stroke=INK, sw=10)
 
 
@@ -924,7 +910,7 @@ def _door_side(s, b, st=()):
 
 def _ladder_up(s, b, st=()):
     s.rect(b, "#2a1a10", sw=4)
-    things.ladder(s, b.sub(0.5, 0.6, 0.5, 1.2))
+    things.ladder(s, b.sub(0.5, 0.5, 0.5, 1.0))
 
 
 def _library_door(s, b, st=()):
@@ -974,16 +960,6 @@ def _garden_bench(s, b, st=()):
     s.rect(b.sub(0.5, 0.2, 1, 0.1), "lightwood", sw=3)
     things.legs(s, b.sub(0.5, 0.75, 1, 0.5), b.at(0.5, 0.5)[1])
     s.rect(b.sub(0.3, 0.36, 0.3, 0.06), "paper", sw=2)
-
-
-def _sundial_face(s, b, st=()):
-    s.circle(b.x, b.y, min(b.w, b.h) * 0.45, "#c8c0b0", sw=4)
-    for k in range(12):
-        a = 3.14159 * k / 11
-        import math as m
-        s.line(b.x - m.cos(a) * b.w * 0.3, b.y - m.sin(a) * b.w * 0.3, b.x - m.cos(a) * b.w * 0.4,
-               b.y - m.sin(a) * b.w * 0.4, sw=4)
-    s.poly([(b.x, b.y), (b.x, b.y - b.h * 0.35), (b.x + b.w * 0.15, b.y)], "brass", sw=3)
 
 
 def _broken_case(s, b, st=()):
@@ -1066,7 +1042,7 @@ THINGS.update({
     "workshop_beyond": _workshop_beyond, "coat": _coat, "photo_wife": _photo_wife, "chest_big": _chest_big,
     "chest_open": _chest_open, "alcove_dark": _alcove_dark, "alcove_lit": alcove_close(True), "door_wood": _door_wood,
     "plate0": brass_plate_thing(set()), "plate1": brass_plate_thing({"one"}), "front_door_open": _front_door_open,
-    "beam": _beam, "clock_close": _clock_close, "spin8": spinning_face(8), "spin12": spinning_face(12),
+    "beam": _beam, "spin8": spinning_face(8), "spin12": spinning_face(12),
     "spin4": spinning_face(4), "fuse_big": _fuse_big, "red_glow_wall": _red_glow_wall, "stove_big": _stove_big,
     "firebox": _firebox, "stovepipe": _stovepipe, "strongbox_open": _strongbox_open, "clock_box_open": _clock_box_open,
     "bench_tools": _bench_tools, "gear_shelf": _gear_shelf, "automaton_chest": _automaton_chest,
@@ -1074,7 +1050,7 @@ THINGS.update({
     "rope": _rope, "pliers": _pliers, "labels": _labels, "door_side": _door_side, "ladder_up": _ladder_up,
     "library_door": _library_door, "dais": _dais, "reading_lamp": _reading_lamp, "dancer": _dancer,
     "portrait_small": _portrait_small, "pillow": _pillow, "medicine_shut": _medicine_shut, "chair": _chair,
-    "glass_door": _glass_door, "garden_bench": _garden_bench, "sundial_face": _sundial_face,
+    "glass_door": _glass_door, "garden_bench": _garden_bench,
     "broken_case": _broken_case, "eyes": _eyes, "tap": _tap, "mirror_fog": _mirror_fog, "drain": _drain,
     "cupboard_open": _cupboard_open, "round_window": _round_window, "trunk_open": _trunk_open,
     "eyepiece": _eyepiece, "under_bed": _under_bed, "diary_sketch": _diary_sketch, "medicine": _medicine,
@@ -1131,11 +1107,23 @@ def background(s, bg, style, name):
 
 
 def draw_entries(s, place, entries, keep):
+    """Draws the entries `keep` lets through; yields each with its drawn box
+    as a room rectangle (x, y, w, h), or None when it drew nothing."""
     for thing, where, states, layer in entries:
         if not keep(layer):
             continue
-        x, y, w, h = rect_of(place, where)
-        THINGS[thing](s, room_rect(x, y, w, h), states)
+        s.measure()
+        THINGS[thing](s, room_rect(*rect_of(place, where)), states)
+        box = s.measure()
+        yield (thing, where, layer, box and ((box[0] + box[2]) / 2, -(box[1] + box[3]) / 2, box[2] - box[0],
+                                             box[3] - box[1]))
+
+
+def measured_entries(place, model):
+    """Every entry of a view or close-up, each layer included, with its drawn box."""
+    entries = composition(place, model)[1] if isinstance(place.name, int) else close_up_entries(place)
+    size = (W, H) if isinstance(place.name, int) else room_model.CLOSE_UP_SIZE
+    return list(draw_entries(Svg(*size), place, entries, lambda layer: True))
 
 
 LOCK_BODY = {1: "brass", 2: "darkwood", 3: "darkwood", 4: "darkwood", 5: "#5a6a5a", 6: "wood", 7: "iron", 8: "#3e4a44"}
@@ -1196,7 +1184,8 @@ def draw_place(place, model, keep, crop=None, clear=False):
         entries = close_up_entries(place)
         if not clear:
             close_up_background(s)
-    draw_entries(s, place, entries, keep)
+    for _ in draw_entries(s, place, entries, keep):
+        pass
     if not clear and is_view and name == "Cellar" and place.name not in (46,):
         dark(s, 0.25)
     if crop:
@@ -1233,11 +1222,12 @@ CLOSE_UPS = {
     "9_1": [T("watch_running", "k1"), T("watch_stopped", "k1", (), 1), T("turn_over", "back")],
     "9_2": [T("watch_back", (0, 0, 800, 800))], "9_3": [T("chain", (0, 40, 700, 800))],
     "9_4": [T("watch_back_key", (0, 0, 800, 800))],
-    "10_1": [T("music_box_closed", (-40, 142, 560, 640))],
+    "10_1": [T("music_box_closed", (-60, 60, 800, 900))],
     "10_2": [T("music_box_open", (0, 40, 800, 700)), T("red_bulb_in_box", "bulb")],
     "10_3": [T("music_box_open", (0, 40, 800, 700))], "10_4": [T("box_bottom", (0, 0, 800, 600))],
     "10_5": [T("lid_painting", (0, 40, 700, 800))], "10_6": [T("comb_drum", (0, 40, 800, 500))],
-    "10_7": [T("box_crank", (0, 0, 400, 400), {"rusty"})], "10_8": [T("box_crank", (0, 0, 400, 400))],
+    "10_7": [T("box_wall", (-280, 0, 240, 480)), T("box_crank", (0, 0, 400, 400), {"rusty"})],
+    "10_8": [T("box_wall", (-280, 0, 240, 480)), T("box_crank", (0, 0, 400, 400))],
     "10_9": [T("box_side", (0, 40, 800, 500))], "10_10": [T("box_side", (0, 40, 800, 500), {"right"})],
     "10_11": [T("box_side", (0, 40, 800, 500), {"back"})], "10_12": [T("heart_label", (0, 0, 500, 400))],
 }
@@ -1374,8 +1364,11 @@ def _comb_drum(s, b, st=()):
                sw=2)
 
 
+def _box_wall(s, b, st=()):
+    s.rect(b, "wood", sw=5)
+
+
 def _box_crank(s, b, st=()):
-    s.rect(Box(b.x - b.w * 0.7, b.y, b.w * 0.6, b.h * 1.2), "wood", sw=5)
     s.line(b.x - b.w * 0.4, b.y, b.x, b.y, sw=24)
     s.line(b.x, b.y, b.x, b.y - b.h * 0.4, sw=24)
     s.line(b.x, b.y, b.x, b.y - b.h * 0.4, stroke="#d4a544", sw=12)
@@ -1412,7 +1405,7 @@ THINGS.update({
     "watch_stopped": _watch_stopped, "chain": _chain, "watch_back": _watch_back, "watch_back_key": _watch_back_key,
     "music_box_closed": _music_box_closed, "music_box_open": _music_box_open, "red_bulb_in_box": _red_bulb_in_box,
     "box_bottom": _box_bottom, "lid_painting": _lid_painting, "comb_drum": _comb_drum, "box_crank": _box_crank,
-    "box_side": _box_side, "heart_label": _heart_label,
+    "box_side": _box_side, "box_wall": _box_wall, "heart_label": _heart_label,
 })
 
 
@@ -1455,3 +1448,49 @@ def room_pictures(model):
     for place in list(model.views.values()) + list(model.close_ups.values()):
         for name, s, _rect in overlay_pictures(place, model):
             yield name, s
+
+
+# ---- what the art build checks ------------------------------------------------------
+
+# Hotspots on a part of a bigger drawing: (view or close-up, hotspot) -> that drawing.
+PARTS = {
+    (3, "lock1"): "bigdoor", (3, "inside1"): "bigdoor", (3, "lock2"): "bigdoor", (3, "inside2"): "bigdoor",
+    (3, "lock3"): "bigdoor", (3, "inside3"): "bigdoor", (13, "socket"): "lamp_socket", (31, "axis"): "globe_big",
+    (152, "books"): "shelf_close", (153, "books"): "shelf_close", (67, "candle"): "alcove_dark",
+    (67, "photo"): "alcove_dark", (68, "photo"): "alcove_lit", (98, "down"): "stairs", (141, "hole"): "clock_dial",
+    (142, "key"): "clock_dial", (43, "switch"): "fuse_big", (116, "case"): "crates", (81, "axle"): "gear_clock_open",
+    (54, "face"): "automaton_chest", (54, "hand"): "automaton_chest", (63, "eyes"): "automaton_face",
+    (60, "pliers"): "tool_wall", ("9_2", "hole"): "watch_back", ("10_1", "crank"): "music_box_closed",
+    ("10_1", "lid"): "music_box_closed", (209, "face"): "sundial", (4, "globe"): "globe_stand", (9, "wick"): "candle",
+}
+
+# Things drawn over others by design: (the lower, the one on or in it).
+STANDS_ON = {
+    ("cabinet_body", "cdoor"), ("compartment", "tin"), ("compartment", "item3_2"), ("tin", "item3_2"),
+    ("compartment", "item10_1"), ("compartment", "item5_2"), ("globe_stand", "globe_sphere"),
+    ("drawer_open", "letter"), ("globe_big", "globe_sphere"), ("wardrobe_inside", "item4_1"),
+    ("armchair", "torch_lying"), ("shelf_close", "item3_1"), ("chest", "latch"), ("lever_plate", "lever_arm"),
+    ("coat", "item9_1"), ("chest_big", "latch"), ("chest_open", "item6_1"), ("drawer_open", "winding_key"),
+    ("door_wood", "plate0"), ("door_wood", "plate1"), ("fuse_big", "socket"), ("red_glow_wall", "red_digits"),
+    ("red_glow_wall", "red_lamp"), ("stove_big", "firebox"), ("strongbox_open", "item1_2"),
+    ("clock_box_open", "piece_a"), ("automaton_chest", "socket"), ("hands", "piece_b"), ("safe_open", "item2_2"),
+    ("drawer_open", "item2_1"), ("shelf_close", "moon_book"), ("secret_cabinet", "cradle"), ("bed", "pillow"),
+    ("nightstand", "diary"), ("bathtub", "tap"), ("telescope", "eyepiece"), ("gear_shelf", "jar"),
+    ("pipes", "gauge"), ("watch_running", "watch_stopped"), ("music_box_open", "red_bulb_in_box"),
+    ("case_clock", "hatch"), ("case_clock", "clock_dial"), ("lamp_socket", "lit_bulb"), ("armchair", "under_dark"),
+    ("bed", "under_dark"), ("box_wall", "box_crank"),
+}
+
+
+def art_problems(model):
+    """Every mismatch of the pictures with the hotspots, one sentence each."""
+    out = []
+    for place in list(model.views.values()) + list(model.close_ups.values()):
+        where = f"view {place.name}" if isinstance(place.name, int) else f"close-up {place.name}"
+        measured = measured_entries(place, model)
+        rects = {m[1]: rect_of(place, m[1]) for m in measured}
+        stairs = [("stairs", None, None, (0, 0, W, H))] if composition(place, model)[0] == "stairs_lit" else []
+        parts = {spot: thing for (name, spot), thing in PARTS.items() if name == place.name}
+        out += checks.spot_problems(where, [(s.name, s.rect) for s in place.spots], measured + stairs, rects, parts)
+        out += checks.overlap_problems(where, [m for m in measured if m[0] != "detail"], STANDS_ON)
+    return out
