@@ -599,9 +599,11 @@ def bathtub(s, b, st=()):
 
 
 def mirror(s, b, st=()):
-    s.ellipse(b.x, b.y, b.w / 2 + 10, b.h / 2 + 10, "brass", sw=3)
-    s.ellipse(b.x, b.y, b.w / 2, b.h / 2, "glass", sw=2.5)
-    s.path(f"M{b.left + b.w * 0.25},{b.top + b.h * 0.3} l{b.w * 0.2},{-b.h * 0.12}", stroke="#ffffff", sw=6, opacity=0.8)
+    """The round mirror, round in any box."""
+    r = min(b.w, b.h) / 2 - 12
+    s.circle(b.x, b.y, r + 10, "brass", sw=3)
+    s.circle(b.x, b.y, r, "glass", sw=2.5)
+    s.path(f"M{b.x - r * 0.5},{b.y - r * 0.4} l{r * 0.4},{-r * 0.24}", stroke="#ffffff", sw=6, opacity=0.8)
 
 
 def rug(s, b, st=()):
@@ -903,8 +905,9 @@ def window_seat(s, b, st=()):
 
 
 def portraits(s, b, st=()):
-    for i, fx in enumerate((0.2, 0.5, 0.8)):
-        f = b.sub(fx, 0.45 + 0.08 * (i % 2), 0.24, 0.7)
+    """The clockmaker as a young man and his wife: side by side in a wide box, one above the other in a tall one."""
+    for i in range(2):
+        f = b.sub(0.28 + 0.44 * i, 0.5, 0.36, 0.8) if b.w >= b.h else b.sub(0.5, 0.27 + 0.46 * i, 0.76, 0.4)
         portrait(s, f, woman=(i == 1), seed=i)
 
 
@@ -918,8 +921,9 @@ def lamp_desk(s, b, st=()):
     s.line(b.x - b.w * 0.1, b.top + b.h * 0.45, b.x + b.w * 0.2, b.top + b.h * 0.2, stroke="#d4a544", sw=5)
     hx, hy = b.x + b.w * 0.2, b.top + b.h * 0.2
     if "lit" in st:
-        s.poly([(hx - b.w * 0.3, hy + b.h * 0.1), (hx + b.w * 0.3, hy + b.h * 0.1), (hx + b.w * 0.9, b.bottom),
-                (hx - b.w * 0.9, b.bottom)], "#fff3b0", stroke="none", opacity=0.35)
+        with s.light():
+            s.poly([(hx - b.w * 0.3, hy + b.h * 0.1), (hx + b.w * 0.3, hy + b.h * 0.1), (hx + b.w * 0.9, b.bottom),
+                    (hx - b.w * 0.9, b.bottom)], "#fff3b0", stroke="none", opacity=0.35)
     s.path(f"M{hx - b.w * 0.35},{hy + b.h * 0.1} L{hx - b.w * 0.15},{hy - b.h * 0.12} L{hx + b.w * 0.15},{hy - b.h * 0.12} "
            f"L{hx + b.w * 0.35},{hy + b.h * 0.1} Z", fill="green", sw=3)
     if "bulb" in st or "lit" in st:

@@ -177,9 +177,13 @@ def flame_overlay(s, b, st=()):
 
 
 def lit_bulb(s, b, st=()):
-    s.glow(b.x, b.y, min(b.w, b.h) / 2, "glow", 0.9)
-    bulb(s, b.x, b.y + b.h * 0.3, b.h * 0.5, "clear")
-    s.circle(b.x, b.y - b.h * 0.02, b.h * 0.13, "#fffbe0", stroke="none", opacity=0.9)
+    """The bulb screwed into the lamp's socket, hanging from the top of the box, lit."""
+    base_y, size = b.top + b.h * 0.05, b.h * 0.9 / 1.4
+    s.glow(b.x, base_y + size * 0.9, min(b.w, b.h) / 2, "glow", 0.9)
+    s.group(f"rotate(180 {b.x} {base_y})")
+    bulb(s, b.x, base_y, size, "clear")
+    s.end()
+    s.circle(b.x, base_y + size * 0.9, size * 0.25, "#fffbe0", stroke="none", opacity=0.9)
 
 
 def red_lamp(s, b, st=()):
@@ -378,8 +382,8 @@ def T(thing, where, states=(), layer=None):
 
 def cabinet_view2():
     out = [T("cabinet_body", (-170, -40, 440, 760))]
-    for closed, opened in ((8, 9), (12, 13), (16, 17)):
-        out += [T("cdoor", f"k{opened}", {"open"}, "base"), T("cdoor", f"k{closed}", (), closed),
+    for closed, opened, lock in ((8, 9, 1), (12, 13, 2), (16, 17, 3)):
+        out += [T("cdoor", f"k{opened}", {"open"}, "base"), T("cdoor", f"k{closed}", {f"lock{lock}"}, closed),
                 T("cdoor", f"k{opened}", {"open"}, opened)]
     return out
 
@@ -399,25 +403,27 @@ DESK_TOP = -180   # room y of the desk's top on view 1
 ART = {
     # the study
     1: ("wall", [T("window", "window"), T("desk", "desk"), T("books", (-200, -165, 170, 30)),
-                 T("books", (210, -150, 170, 60)), T("candle", "candle"), T("lamp", "lamp"),
-                 T("wall_clock", "clock")]),
+                 T("books", (210, -150, 170, 60)), T("inkwell", (60, -140, 70, 80)), T("candle", "candle"),
+                 T("lamp", "lamp"),
+                 T("flame", "k2", (), 2), T("lamp", "lamp", {"lit"}, 4), T("wall_clock", "clock")]),
     2: ("wall", cabinet_view2() + [T("bookshelf", "shelf")]),
     3: (("close", None), cabinet_view3()),
-    8: (("close", 380), [T("stencil", (-330, 160, 170, 120)), T("inkwell", "inkwell"), T("drawer_front", "drawer"),
-                         T("shadow_digits", "k3", (), 3), T("luminous", "k5", (), 5)]),
-    9: (("close", 420), [T("candle", (0, 113, 250, 420)), T("flame", "k2", (), 2)]),
+    8: (("close", 380), [T("stencil", (-330, 160, 170, 120)), T("inkwell", "inkwell"), T("drawer_front", "drawer")]),
+    9: (("close", 420), [T("candle", (0, 113, 250, 420)), T("stencil", (230, 330, 170, 120)),
+                         T("flame", (0, 300, 160, 220), (), 3), T("shadow_digits", (0, 540, 600, 180), (), 3)]),
     10: (("close", None), [T("compartment", (0, 0, 760, 620)), T("tin", "tin")]),
     11: (("close", None), [T("compartment", (0, 0, 760, 620)), T("tin", (0, -20, 420, 300), {"open"}),
                            T("item3_2", "matchbox")]),
     12: (("close", None), [T("compartment", (0, 0, 760, 620)), T("tin", (0, -20, 420, 300), {"open"})]),
-    13: (("close", None), [T("lamp_socket", (0, 150, 420, 460)), T("lit_bulb", "k4", (), 4)]),
+    13: (("close", None), [T("lamp_socket", (0, 150, 420, 460)), T("lit_bulb", (0, -25, 340, 190), (), 5),
+                           T("luminous", (0, -250, 760, 170), (), 5)]),
     14: (("close", None), [T("compartment", (0, 0, 760, 620)), T("item10_1", "musicbox")]),
     15: (("close", None), [T("compartment", (0, 0, 760, 620))]),
     16: (("close", None), [T("drawer_open", (0, -60, 760, 520)), T("letter", "letter")]),
     17: (("close", None), [T("compartment", (0, 0, 760, 620)), T("item5_2", "oilcan")]),
     18: (("close", None), [T("compartment", (0, 0, 760, 620))]),
-    19: ("wall", [T("portrait", "portrait"), T("armchair", "armchair"), T("wardrobe", "wardrobe"), T("rug", "rug")]),
-    4: ("wall", [T("painting", "painting"), T("globe_stand", (-280, -67, 238, 505)), T("globe_sphere", "k7", (), 7),
+    19: ("wall", [T("portrait_watch", "portrait"), T("armchair", "armchair"), T("wardrobe", "wardrobe"), T("rug", "rug")]),
+    4: ("wall", [T("snow_painting", "painting"), T("globe_stand", (-280, -67, 238, 505)), T("globe_sphere", "k7", (), 7),
                  T("side_table", "table"), T("door", "door")]),
     29: (("close", None), [T("letter_sketch", (0, 0, 760, 900))]),
     31: (("close", None), [T("globe_big", "k6"), T("globe_sphere", "k6", (), 6)]),
@@ -440,7 +446,8 @@ ART = {
     # the hall
     20: ("wall", [T("front_door", "door"), T("coat_stand", "coat"), T("barred_window", "window")]),
     21: ("wall", [T("alcove", "alcove"), T("stairs_down", "cellar", {"dark"}), T("barometer", "barometer")]),
-    22: ("wall", [T("ship", "painting"), T("lever", "lever"), T("sideboard", "sideboard"), T("chest", "chest"),
+    22: ("wall", [T("ship", "painting"), T("lever", "lever"), T("sideboard", "sideboard"), T("vase", (-220, -40, 90, 130)),
+                  T("chest", "chest"),
                   T("latch", "k22", {"open"}, "base"), T("latch", "k22", (), 22),
                   T("raised_door", "kitchen")]),
     24: ("wall", [T("door", "study"), T("steel_door", "steeldoor", {"open"}, "base"),
@@ -542,7 +549,7 @@ ART = {
     120: ("wall", [T("door", "door"), T("dais", (150, 70, 320, 220)), T("reading_chair", "armchair"), T("dancer", "stand"), T("rug", "rug")]),
     59: (("close", None), [T("dancer_box", (0, 0, 500, 800))]),
     127: (("close", None), [T("reading_chair", (0, 0, 700, 700))]),
-    121: ("wall", [T("window_seat", "window"), T("portrait_small", "portraits"), T("bookstand", "bookstand")]),
+    121: ("wall", [T("window_seat", "window"), T("portraits", "portraits"), T("bookstand", "bookstand")]),
     124: (("close", None), [T("window_seat", (0, 0, 800, 900))]),
     125: (("close", None), [T("portraits", (0, 60, 900, 600))]),
     129: (("close", None), [T("ladder", (0, 0, 400, 1100))]),
@@ -551,6 +558,7 @@ ART = {
     133: (("close", 100), [T("bookstand", "atlas")]),
     134: (("close", None), [T("star_map", (0, 40, 800, 600))]),
     209: (("close", None), [T("sundial", (0, -20, 500, 600))]),
+    175: ("wall", [T("barred_window", "window"), T("sink", "sink"), T("cup", (-90, -75, 80, 80)), T("cupboard", "cupboard")]),
 }
 
 # Plain navigation rooms and the closer looks that only decorate: the thing a
@@ -587,12 +595,17 @@ def _cabinet_body(s, b, st=()):
     s.shadow(b.x, b.bottom, b.w * 0.55, 14, 0.25)
 
 
+def lock_of(st):
+    """The lock number a "lockN" state word names."""
+    return next((int(w[4:]) for w in st if w.startswith("lock")), 1)
+
+
 def _cdoor(s, b, st=()):
-    things.compartment_door(s, b, st, lock=1)
+    things.compartment_door(s, b, st, lock=lock_of(st))
 
 
 def _bigdoor(s, b, st=()):
-    lock = next((int(w[4:]) for w in st if w.startswith("lock")), 1)
+    lock = lock_of(st)
     if "open" in st:
         s.rect(b, "wood", sw=4)
         inner = b.sub(0.5, 0.5, 0.92, 0.86)
@@ -930,10 +943,6 @@ def _dancer(s, b, st=()):
     things.dancer_stand(s, b)
 
 
-def _portrait_small(s, b, st=()):
-    things.portrait(s, b.sub(0.5, 0.5, 0.8, 0.8))
-
-
 def _pillow(s, b, st=()):
     s.rect(b.sub(0.5, 0.5, 0.9, 0.6), "#f8f4ec", sw=3, rx=40)
 
@@ -1049,7 +1058,7 @@ THINGS.update({
     "automaton_face": _automaton_face, "hands": _hands, "safe_open": _safe_open, "hook_low": _hook_low,
     "rope": _rope, "pliers": _pliers, "labels": _labels, "door_side": _door_side, "ladder_up": _ladder_up,
     "library_door": _library_door, "dais": _dais, "reading_lamp": _reading_lamp, "dancer": _dancer,
-    "portrait_small": _portrait_small, "pillow": _pillow, "medicine_shut": _medicine_shut, "chair": _chair,
+    "pillow": _pillow, "medicine_shut": _medicine_shut, "chair": _chair,
     "glass_door": _glass_door, "garden_bench": _garden_bench,
     "broken_case": _broken_case, "eyes": _eyes, "tap": _tap, "mirror_fog": _mirror_fog, "drain": _drain,
     "cupboard_open": _cupboard_open, "round_window": _round_window, "trunk_open": _trunk_open,
@@ -1478,7 +1487,7 @@ STANDS_ON = {
     ("nightstand", "diary"), ("bathtub", "tap"), ("telescope", "eyepiece"), ("gear_shelf", "jar"),
     ("pipes", "gauge"), ("watch_running", "watch_stopped"), ("music_box_open", "red_bulb_in_box"),
     ("case_clock", "hatch"), ("case_clock", "clock_dial"), ("lamp_socket", "lit_bulb"), ("armchair", "under_dark"),
-    ("bed", "under_dark"), ("box_wall", "box_crank"),
+    ("bed", "under_dark"), ("box_wall", "box_crank"), ("desk", "inkwell"), ("sideboard", "vase"), ("sink", "cup"),
 }
 
 
