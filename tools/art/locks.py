@@ -3,7 +3,7 @@ the symbols that the clues share with the dials, and the answers the clues
 show."""
 import math
 
-from parts import arrow, clock_face, shape_symbol, sky_symbol
+from parts import arrow, clock_face, colour_cell, shape_symbol, sky_symbol
 from svg import Box, Svg
 
 # Clues drawn in the rooms show these; they match the locks' answers.
@@ -13,7 +13,6 @@ LOCK3_ANSWER = [4, 1, 7, 2]
 LOCK5_ANSWER = "1907"
 LOCK6_PATTERN = [2, 0, 1, 0, 1, 0, 1, 0, 2]
 LOCK8_ANSWER = "4361"
-COLOUR_OF = {0: "#f8f6f0", 1: "#3c6ed0", 2: "#d8322a"}
 
 # Lock n: (dial count, window colour) for the small plates drawn on furniture.
 MINI = {1: (3, "#2a1c10"), 2: (6, "#1c3a1c"), 3: (4, "#1c2a4a"), 4: (2, "#f4ecd8"), 5: (4, "#3a0a0a"),
@@ -34,7 +33,7 @@ def dial_picture(lock, v):
     s = Svg(200, 200)
     if lock in (1, 5, 8):
         dial_face(s, "dark" if lock in (5, 8) else "brass")
-        colour = {1: "#2a1c10", 5: "#ff3a2a", 8: "#c890ff"}[lock]
+        colour = {1: "#2a1c10", 5: "#ff8a6a", 8: "#c890ff"}[lock]   # lock 5's red light enough to read without red
         s.text(0, 4, str(v), 104, fill=colour, family="DejaVu Sans")
     elif lock == 2:
         dial_face(s, "dark")
@@ -52,8 +51,7 @@ def dial_picture(lock, v):
     elif lock == 6:
         s.rect(Box(0, 4, 190, 190), "#000000", stroke="none", opacity=0.3, rx=26)
         s.rect(Box(0, 0, 186, 186), "brass", rx=24, sw=5)
-        s.rect(Box(0, 0, 150, 150), COLOUR_OF[v], rx=14, sw=4)
-        s.rect(Box(-30, -40, 60, 20), "#ffffff", stroke="none", rx=8, opacity=0.35)
+        colour_cell(s, Box(0, 0, 150, 150), v)
     elif lock == 7:
         dial_face(s, "steel")
         for k in range(8):

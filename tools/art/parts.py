@@ -84,6 +84,37 @@ def shape_symbol(s, x, y, r, v, fill="#f4ecd0", stroke=INK):
         s.rect(Box(x, y, r * 1.7, r * 1.7), fill, stroke=stroke, sw=r * 0.14)
 
 
+# Lock 6's colours: white, blue, red.
+COLOUR_OF = {0: "#f8f6f0", 1: "#3c6ed0", 2: "#d8322a"}
+
+
+def colour_mark(s, x, y, r, v):
+    """The mark each colour of lock 6 carries, so that it reads without colour:
+    white a ring, blue a drop, red a flame."""
+    sw = max(3, r * 0.16)
+    if v == 0:
+        s.circle(x, y, r * 0.6, "none", stroke=INK, sw=sw)
+    elif v == 1:
+        s.path(f"M{x},{y - r * 0.9} C{x + r * 0.2},{y - r * 0.4} {x + r * 0.65},{y} {x + r * 0.65},{y + r * 0.3} "
+               f"A{r * 0.65},{r * 0.65} 0 0 1 {x - r * 0.65},{y + r * 0.3} C{x - r * 0.65},{y} {x - r * 0.2},{y - r * 0.4} "
+               f"{x},{y - r * 0.9} Z", fill="#ffffff", stroke=INK, sw=sw * 0.6)
+    else:
+        pts = [(-0.6, 0.4), (-0.7, -0.2), (-0.35, -0.55), (-0.3, -0.1), (-0.1, -0.15), (-0.2, -0.6), (0.05, -0.95),
+               (0.15, -0.4), (0.3, -0.3), (0.35, -0.6), (0.5, -0.62), (0.75, -0.1), (0.6, 0.4), (0.45, 0.9),
+               (0, 0.9), (-0.45, 0.9)]
+        d = f"M{x + pts[0][0] * r},{y + pts[0][1] * r}"
+        for k in range(1, len(pts), 2):
+            (cx, cy), (ex, ey) = pts[k], pts[(k + 1) % len(pts)]
+            d += f" Q{x + cx * r},{y + cy * r} {x + ex * r},{y + ey * r}"
+        s.path(d + " Z", fill="#ffd84a", stroke=INK, sw=sw * 0.6)   # a flame of three tongues
+
+
+def colour_cell(s, b, v):
+    """One cell of lock 6's pattern: its colour and its mark."""
+    s.rect(b, COLOUR_OF[v], sw=max(2, b.w * 0.03), rx=b.w * 0.08)
+    colour_mark(s, b.x, b.y, min(b.w, b.h) * 0.36, v)
+
+
 def star(points, x, y, r, inner):
     pts = []
     for k in range(points * 2):
@@ -104,8 +135,9 @@ def sky_symbol(s, x, y, r, v):
                    y + math.sin(a) * r * 1.05, stroke="#e08a1a", sw=sw)
         s.circle(x, y, r * 0.55, "#ffc93a", sw=sw)
     elif v == 1:
-        s.path(f"M{x + r * 0.2},{y - r * 0.95} A{r * 0.95},{r * 0.95} 0 1 0 {x + r * 0.2},{y + r * 0.95} "
-               f"A{r * 0.7},{r * 0.7} 0 1 1 {x + r * 0.2},{y - r * 0.95} Z", fill="#f6e27a", sw=sw)
+        # a broad crescent, pale with a dark rim, that reads on a night sky at phone size
+        s.path(f"M{x + r * 0.35},{y - r * 0.88} A{r * 0.95},{r * 0.95} 0 1 0 {x + r * 0.35},{y + r * 0.88} "
+               f"A{r * 1.1},{r * 1.1} 0 0 1 {x + r * 0.35},{y - r * 0.88} Z", fill="#fff4b0", stroke=INK, sw=sw * 1.4)
     elif v == 2:
         s.poly(star(5, x, y + r * 0.08, r, 0.45), "#ffd84a", sw=sw)
     elif v == 3:

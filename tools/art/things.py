@@ -5,8 +5,8 @@ before and after a change."""
 import math
 
 from items import key_half, torch_drawing, winding_key_drawing
-from locks import COLOUR_OF, LOCK2_ANSWER, LOCK6_PATTERN, MINI
-from parts import clock_face, flame, gear_shape, knob, shape_symbol, sky_symbol
+from locks import LOCK2_ANSWER, LOCK6_PATTERN, MINI
+from parts import clock_face, colour_cell, flame, gear_shape, knob, shape_symbol, sky_symbol
 from svg import INK, Box
 
 # ---- small parts -----------------------------------------------------------------
@@ -387,11 +387,6 @@ def fuse_board(s, b, st=()):
         s.circle(lamp.x, lamp.y - 6, lamp.w * 0.4, "red" if not bulb_lit else "#ff6a50", sw=2.5)
 
 
-def red_digits(s, b, text="1907"):
-    """Digits written on the wall in red ink, seen under the red lamp."""
-    s.text(b.x, b.y, text, b.h * 0.8, fill="#d8202a", family="DejaVu Sans", opacity=0.9)
-
-
 def stove(s, b, st=()):
     s.shadow(b.x, b.bottom, b.w * 0.55, 16, 0.3)
     s.rect(Box(b.x, b.top + b.h * 0.12, b.w * 0.22, b.h * 0.24), "iron")
@@ -496,12 +491,11 @@ def photo_alcove(s, b, st=()):
     shelf = Box(b.x, b.top + b.h * 0.8, b.w, 16)
     s.rect(shelf, "wood", sw=3)
     candle(s, Box(b.x + b.w * 0.28, shelf.top - b.h * 0.1, b.w * 0.16, b.h * 0.2), {"lit"} if lit else set())
-    cloth = b.sub(0.42, 0.64, 0.44, 0.2)
+    cloth = b.sub(0.4, 0.635, 0.56, 0.29)
     s.rect(cloth, "#efe6d0", sw=2.5, rx=3)
     if lit:
         for i, v in enumerate(LOCK6_PATTERN):
-            x, y = cloth.at(0.2 + 0.3 * (i % 3), 0.2 + 0.3 * (i // 3))
-            s.rect(Box(x, y, cloth.w * 0.2, cloth.h * 0.22), COLOUR_OF[v], sw=1.5)
+            colour_cell(s, cloth.sub(0.2 + 0.3 * (i % 3), 0.2 + 0.3 * (i // 3), 0.26, 0.26), v)
 
 
 def portrait(s, frame, woman=False, seed=0):
@@ -660,15 +654,17 @@ def gear_clock(s, b, st=()):
         x, y = face.at(0.52, 0.78)
         s.circle(x, y, face.w * 0.1, "none", stroke="#a09070", sw=3, opacity=0.8)
         s.circle(x, y, face.w * 0.025, "#2a1c10", sw=1.5)
-    clock_face(s, *face.at(0.5, 0.3), face.w * 0.22, hours=3 if fixed else 12, minutes=50 if fixed else 0)
+    clock_face(s, *face.at(0.5, 0.3), face.w * 0.22, hours=12, minutes=0)
     dirs = [270, 135, 90, 225] if fixed else [0, 0, 0, 0]
     for i, (fx, fy) in enumerate(((0.14, 0.14), (0.86, 0.14), (0.14, 0.42), (0.86, 0.42))):
         x, y = face.at(fx, fy)
         r = face.w * 0.1
         s.circle(x, y, r, "#fbf6e8", sw=2.5)
+        # the reading order, large and faint behind the hand, as the strongbox's dials are numbered
+        s.text(x, y, str(i + 1), r * 1.3, fill="#c8b898", family="DejaVu Sans")
         a = math.radians(dirs[i])
-        s.line(x, y, x + math.sin(a) * r * 0.8, y - math.cos(a) * r * 0.8, stroke="#a52a22", sw=4)
-        s.circle(x, y, 3, INK, stroke="none")
+        s.line(x, y, x + math.sin(a) * r * 0.8, y - math.cos(a) * r * 0.8, stroke="#a52a22", sw=max(4, r * 0.14))
+        s.circle(x, y, max(3, r * 0.1), INK, stroke="none")
 
 
 def clock_lock_box(s, b, st=()):
@@ -722,11 +718,16 @@ def safe(s, b, st=()):
         s.circle(x, y, inner.w * 0.09, "steel", sw=2.5)
         s.circle(x, y, inner.w * 0.05, "#6c3fb0", sw=2)
     s.rect(inner.sub(0.5, 0.82, 0.3, 0.08), "steel", sw=2, rx=4)
-    lamp = inner.at(0.85, 0.15)
-    on = "pressure" in st
-    if on:
-        s.glow(lamp[0], lamp[1], inner.w * 0.16, "redglow", 0.9)
-    s.circle(lamp[0], lamp[1], inner.w * 0.05, "#ff3a2a" if on else "#5a2a2a", sw=2)
+    pressure_lamp(s, Box(*inner.at(0.85, 0.15), inner.w * 0.12, inner.w * 0.12), st)
+
+
+def pressure_lamp(s, b, st=()):
+    """The safe's pressure lamp: red and glowing while the steam is up ("lit"), dark once the valve is eased."""
+    r = min(b.w, b.h) * 0.42
+    if "lit" in st:
+        s.glow(b.x, b.y, r * 1.18, "redglow", 0.9)   # inside its box: the lamp is a switchable picture
+    s.circle(b.x, b.y, r, "#ff3a2a" if "lit" in st else "#3a2424", sw=max(2, r * 0.12))
+    s.circle(b.x - r * 0.3, b.y - r * 0.3, r * 0.22, "#ffffff", stroke="none", opacity=0.5 if "lit" in st else 0.2)
 
 
 def valve(s, b, st=()):
@@ -982,7 +983,7 @@ THINGS = {
     "coat_stand": coat_stand, "alcove": photo_alcove, "sideboard": sideboard, "chest": chest, "bed": bed,
     "nightstand": nightstand, "range": kitchen_range, "sink": sink, "bathtub": bathtub, "mirror": mirror,
     "rug": rug, "painting": picture_frame, "hook": hook, "workbench": workbench, "gear_clock": gear_clock,
-    "clock_box": clock_lock_box, "automaton": automaton, "safe": safe, "valve": valve, "hoist": hoist,
+    "clock_box": clock_lock_box, "automaton": automaton, "safe": safe, "pressure_lamp": pressure_lamp, "valve": valve, "hoist": hoist,
     "blueprints": blueprints, "tool_wall": tool_wall, "drawer_cabinet": drawer_cabinet,
     "secret_cabinet": secret_cabinet, "skylight": skylight, "dancer": dancer_stand, "window_seat": window_seat,
     "portraits": portraits, "lamp": lamp_desk, "candle": candle, "radiator": radiator, "plant": plant,

@@ -20,7 +20,7 @@ import sys
 import checks
 from items import item_drawing, key_half, music_box_drawing, torch_drawing, watch_back, watch_drawing
 from locks import LOCK5_ANSWER, LOCK8_ANSWER
-from parts import bulb, clock_face, flame, gear_shape, knob, sky_symbol, star
+from parts import arrow, bulb, clock_face, flame, gear_shape, knob, sky_symbol, star
 from svg import INK, Box, Svg, room_rect
 import things
 from things import THINGS
@@ -313,16 +313,62 @@ def blueprint_uv(s, b, st=()):
     things.blueprints(s, b, {"uv"})
 
 
-def flame_plate(s, b, st=()):
-    s.rect(b, "brass", sw=3, rx=8)
-    flame(s, b.x - b.w * 0.22, b.y + b.h * 0.25, size=b.h * 0.3)
-    s.circle(b.x + b.w * 0.22, b.y, b.h * 0.3, "#f6e27a", sw=2.5)
-    s.circle(b.x + b.w * 0.3, b.y - b.h * 0.05, b.h * 0.26, "#c9a040", stroke="none")
+# ---- what a lock needs besides its code, drawn on a brass plate above its dials
+
+def stove_icon(s, b):
+    """The cellar's stove, burning."""
+    body = b.sub(0.5, 0.6, 0.7, 0.7)
+    s.rect(b.sub(0.5, 0.15, 0.16, 0.3), "iron", sw=3)
+    s.rect(body, "iron", sw=3, rx=6)
+    s.rect(body.sub(0.5, 0.55, 0.6, 0.5), "#2a0a04", sw=3, rx=4)
+    flame(s, body.x, body.y + body.h * 0.28, size=body.h * 0.28)
 
 
-def watch_plate(s, b, st=()):
-    s.rect(b, "brass", sw=3, rx=8)
-    watch_drawing(s, b.sub(0.5, 0.45, 0.5, 0.9), running=True)
+def skylight_icon(s, b):
+    """The library's skylight, its pane swung open to the moon."""
+    frame = b.sub(0.5, 0.55, 0.9, 0.8)
+    s.rect(frame, "night", stroke="#5e3c22", sw=8)
+    sky_symbol(s, frame.x + frame.w * 0.15, frame.y + frame.h * 0.08, frame.h * 0.3, 1)
+    s.poly([(frame.left, frame.top), (frame.right, frame.top), (frame.right - frame.w * 0.1, frame.top - b.h * 0.16),
+            (frame.left + frame.w * 0.1, frame.top - b.h * 0.16)], "glass", sw=3, opacity=0.8)
+
+
+def hoist_icon(s, b):
+    """The workshop's hoist, its hook cranked up."""
+    s.line(b.x - b.w * 0.15, b.top + b.h * 0.1, b.x - b.w * 0.15, b.y + b.h * 0.1, stroke="#6c6f76", sw=8)
+    s.path(f"M{b.x - b.w * 0.15},{b.y + b.h * 0.1} v{b.h * 0.15} a{b.w * 0.12},{b.w * 0.12} 0 1 1 {-b.w * 0.24},0",
+           stroke=INK, sw=10)
+    arrow(s, b.x + b.w * 0.25, b.y, b.h * 0.4, 0, "brass")
+
+
+def valve_icon(s, b):
+    """The steam valve with a drop of oil on it."""
+    x, y, r = b.x - b.w * 0.1, b.y + b.h * 0.08, min(b.w, b.h) * 0.32
+    s.circle(x, y, r, "none", stroke="#a52a22", sw=9)
+    s.line(x - r, y, x + r, y, stroke="#a52a22", sw=8)
+    s.line(x, y - r, x, y + r, stroke="#a52a22", sw=8)
+    sky_symbol(s, b.x + b.w * 0.3, b.y - b.h * 0.18, b.h * 0.24, 6)
+
+
+def wound_watch_icon(s, b):
+    """The pocket watch with the winding key in its back: it must be wound."""
+    watch_back(s, b.sub(0.4, 0.5, 1.1, 1.1), key=True)
+    s.path(f"M{b.x + b.w * 0.22},{b.top + b.h * 0.3} a{b.h * 0.22},{b.h * 0.22} 0 1 1 0,{b.h * 0.44}", stroke=INK, sw=8)
+    s.poly([(b.x + b.w * 0.22, b.top + b.h * 0.74), (b.x + b.w * 0.3, b.top + b.h * 0.64),
+            (b.x + b.w * 0.3, b.top + b.h * 0.84)], INK, sw=2)
+
+
+CONDITIONS = {4: [wound_watch_icon], 6: [stove_icon, skylight_icon], 8: [hoist_icon, valve_icon]}
+
+
+def condition_plate(lock):
+    """The plate over lock `lock`: what must be done in the house before its code opens it."""
+    def draw(s, b, st=()):
+        s.rect(b, "brass", sw=3, rx=8)
+        icons = CONDITIONS[lock]
+        for i, icon in enumerate(icons):
+            icon(s, b.sub((i + 0.5) / len(icons), 0.5, 0.9 / len(icons), 0.8))
+    return draw
 
 
 def detail_plaque(s, b, st=()):
@@ -337,6 +383,14 @@ def detail_plaque(s, b, st=()):
 def socket_plate(s, b, st=()):
     s.rect(b, "iron", sw=3, rx=10)
     s.rect(b.sub(0.5, 0.5, 0.3, 0.3), "#111111", sw=3)
+
+
+def gear_socket(s, b, st=()):
+    """The automaton's socket: a round recess with the teeth of the large gear it takes."""
+    r = min(b.w, b.h) * 0.46
+    s.circle(b.x, b.y, r, "iron", sw=3)
+    gear_shape(s, b.x, b.y, r * 0.86, teeth=14, fill="#1a1a1c", hole=0.2, sw=3)
+    s.circle(b.x, b.y, r * 0.12, "steel", sw=2.5)
 
 
 def crank_in_socket(s, b, st=()):
@@ -360,9 +414,9 @@ THINGS.update({
     "stencil": stencil, "shadow_digits": shadow_digits, "luminous": luminous, "lamp_socket": lamp_socket,
 "chime_chain": chime_chain, "tunnel": tunnel, "chalk": chalk_drawing,
     "dancer_box": dancer_with_box, "watch_bench": watch_on_bench, "cradle": cradle, "gear_clock_open": gear_clock_open,
-    "four_dials": four_dials, "blueprint_uv": blueprint_uv, "flame_plate": flame_plate, "watch_plate": watch_plate,
-    "detail": detail_plaque, "socket": socket_plate, "crank_in_socket": crank_in_socket,
-    "red_digits": digits_on_wall(LOCK5_ANSWER, "#e0202a"), "uv_digits": digits_on_wall(LOCK8_ANSWER, "#f0c8ff"),
+    "four_dials": four_dials, "blueprint_uv": blueprint_uv, "lock6_plate": condition_plate(6),
+    "detail": detail_plaque, "socket": socket_plate, "gear_socket": gear_socket, "crank_in_socket": crank_in_socket,
+    "red_digits": digits_on_wall(LOCK5_ANSWER, "#2a0604"),   # dark in the red glow: no red needed to read them "uv_digits": digits_on_wall(LOCK8_ANSWER, "#f0c8ff"),
     "piece_a": key_slot_piece("A"), "piece_b": key_slot_piece("B"), "winding_key": item_thing(8),
     "crank_handle": item_thing(6), "torch_lying": torch_under,
 })
@@ -507,8 +561,8 @@ ART = {
     81: (("close", None), [T("gear_clock_open", (0, 0, 760, 760))]),
     82: (("close", None), [T("four_dials", (0, 0, 760, 900))]),
     61: (("close", 200), [T("bench_tools", (0, 100, 800, 300))]),
-    51: ("wall", [T("automaton", "automaton"), T("safe", "safe", {"pressure"}), T("gear_shelf", "shelf")]),
-    54: (("close", None), [T("automaton_chest", (0, 0, 800, 1100)), T("socket", "socket")]),
+    51: ("wall", [T("automaton", "automaton"), T("safe", "safe"), T("gear_shelf", "shelf")]),
+    54: (("close", None), [T("automaton_chest", (0, 0, 800, 1100)), T("gear_socket", "socket")]),
     63: (("close", None), [T("automaton_face", (0, 40, 600, 700))]),
     90: (("close", None), [T("hands", (0, -40, 700, 400), {"open"}), T("piece_b", "piece")]),
     91: (("close", None), [T("hands", (0, -40, 700, 400), {"open"})]),
@@ -541,7 +595,7 @@ ART = {
     126: (("close", None), [T("moon_book", (0, 0, 800, 600))]),
     128: (("close", None), [T("skylight", (0, 100, 700, 500))]),
     119: ("wall", [T("secret_cabinet", "cabinet", {"open"}, "base"), T("secret_cabinet", "k23", (), 23),
-                   T("flame_plate", (0, 480, 200, 80)), T("reading_lamp", "lamp")]),
+                   T("lock6_plate", (0, 530, 320, 150)), T("reading_lamp", "lamp")]),
     103: (("close", None), [T("secret_cabinet", (0, 0, 800, 1000), {"open"}), T("cradle", "cradle")]),
     110: (("close", None), [T("secret_cabinet", (0, 0, 800, 1000), {"open"}), T("cradle", "cradle")]),
     28: (("close", None), [T("watch_bench", (0, 0, 800, 700))]),
@@ -1083,13 +1137,17 @@ def rect_of(place, where):
     raise RoomError(f"view {place.name}: the drawing names the hotspot \"{where}\", which the room description does not have")
 
 
+# Things on a lock's face besides its dials: lock 8's pressure lamp, lit until the valve is eased.
+LOCK_THINGS = {135: [T("pressure_lamp", "k28", {"lit"}, 28), T("pressure_lamp", "k28", (), "base")]}
+
+
 def composition(place, model):
     """(background, entries) for a view, from the table or from its hotspots."""
     n = place.name
     if n in ART:
         return ART[n]
     if place.lock:
-        return ("lock", [])
+        return ("lock", LOCK_THINGS.get(n, []))
     entries = [T(BY_SPOT[s.name], s.name) for s in place.spots if s.name in BY_SPOT]
     if model.room_of(n).name:
         return ("wall", WALL_EXTRAS.get(n, []) + entries)
@@ -1160,19 +1218,28 @@ def lock_face(s, place):
     s.rect(a.grow(16), "#1a1008", stroke="none", rx=40, opacity=0.7)
     dials_top = max(y + r[3] / 2 for y, r in zip(ys, rects))
     clue = room_rect(0, max(470, dials_top + 110), 420, 140)
+    below = [room_rect(x, y - r[3] / 2 - 70, 110, 110) for x, y, r in zip(xs, ys, rects)]
+    if n in CONDITIONS:
+        condition_plate(n)(s, clue)
     if n == 4:
-        THINGS["watch_plate"](s, clue)
-    elif n == 6:
-        THINGS["flame_plate"](s, clue)
+        # the first dial sets the short hand, the second the long one
+        for k, b in enumerate(below):
+            clock_face(s, b.x, b.y, b.w * 0.45, hours=None if k else 0, minutes=0 if k else None, ticks=False,
+                       hand=INK)
     elif n == 7:
-        # a compass rose: the dials are compass needles, gold turning one way and silver the other
+        # a compass rose: the dials are compass needles, gold turning one way and silver the other;
+        # they are numbered as the gear clock's sub-dials are
         r = clue.h * 0.48
         s.circle(clue.x, clue.y, r, "brass", sw=3)
         s.poly(star(4, clue.x, clue.y, r * 0.9, 0.3), "#f4ecd0", sw=2)
+        for k, b in enumerate(below):
+            s.text(b.x, b.y, str(k + 1), b.h * 0.8, fill="#f4ecd0", family="DejaVu Sans")
     elif n == 3:
-        s.rect(clue, "night", rx=20, sw=3)
-        for k in range(5):
-            sky_symbol(s, clue.left + clue.w * (k + 0.5) / 5, clue.y, clue.h * 0.28, (0, 1, 2, 5, 7)[k])
+        # every symbol the dials turn through, in the dials' order
+        strip = Box(0, clue.y, 900, 130)
+        s.rect(strip, "night", rx=20, sw=3)
+        for k in range(9):
+            sky_symbol(s, strip.left + strip.w * (k + 0.5) / 9, strip.y, strip.h * 0.34, k)
 
 
 def draw_place(place, model, keep, crop=None, clear=False):
@@ -1482,7 +1549,7 @@ STANDS_ON = {
     ("coat", "item9_1"), ("chest_big", "latch"), ("chest_open", "item6_1"), ("drawer_open", "winding_key"),
     ("door_wood", "plate0"), ("door_wood", "plate1"), ("fuse_big", "socket"), ("red_glow_wall", "red_digits"),
     ("red_glow_wall", "red_lamp"), ("stove_big", "firebox"), ("strongbox_open", "item1_2"),
-    ("clock_box_open", "piece_a"), ("automaton_chest", "socket"), ("hands", "piece_b"), ("safe_open", "item2_2"),
+    ("clock_box_open", "piece_a"), ("automaton_chest", "gear_socket"), ("hands", "piece_b"), ("safe_open", "item2_2"),
     ("drawer_open", "item2_1"), ("shelf_close", "moon_book"), ("secret_cabinet", "cradle"), ("bed", "pillow"),
     ("nightstand", "diary"), ("bathtub", "tap"), ("telescope", "eyepiece"), ("gear_shelf", "jar"),
     ("pipes", "gauge"), ("watch_running", "watch_stopped"), ("music_box_open", "red_bulb_in_box"),
