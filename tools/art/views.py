@@ -452,6 +452,7 @@ def cabinet_view3():
 
 
 DESK_TOP = -180   # room y of the desk's top on view 1
+HALL_LATCH = (200, -270, 110, 100)   # the chest's latch on the hall's wall, inside Kesi 22 with the lever
 
 
 ART = {
@@ -500,9 +501,9 @@ ART = {
     # the hall
     20: ("wall", [T("front_door", "door"), T("coat_stand", "coat"), T("barred_window", "window")]),
     21: ("wall", [T("alcove", "alcove"), T("stairs_down", "cellar", {"dark"}), T("barometer", "barometer")]),
-    22: ("wall", [T("ship", "painting"), T("lever", "lever"), T("sideboard", "sideboard"), T("vase", (-220, -40, 90, 130)),
-                  T("chest", "chest"),
-                  T("latch", "k22", {"open"}, "base"), T("latch", "k22", (), 22),
+    22: ("wall", [T("ship", "painting"), T("lever", "lever", {"down"}, "base"), T("lever", "lever", (), 22),
+                  T("sideboard", "sideboard"), T("vase", (-220, -40, 90, 130)), T("chest", "chest"),
+                  T("latch", HALL_LATCH, {"open"}, "base"), T("latch", HALL_LATCH, (), 22),
                   T("raised_door", "kitchen")]),
     24: ("wall", [T("door", "study"), T("steel_door", "steeldoor", {"open"}, "base"),
                   T("steel_door", "k25", (), 25), T("red_lamp", "k26", (), "base"), T("red_lamp", "k26", {"lit"}, 26),
@@ -1537,7 +1538,7 @@ PARTS = {
     (142, "key"): "clock_dial", (43, "switch"): "fuse_big", (116, "case"): "crates", (81, "axle"): "gear_clock_open",
     (54, "face"): "automaton_chest", (54, "hand"): "automaton_chest", (63, "eyes"): "automaton_face",
     (60, "pliers"): "tool_wall", ("9_2", "hole"): "watch_back", ("10_1", "crank"): "music_box_closed",
-    ("10_1", "lid"): "music_box_closed", (209, "face"): "sundial", (4, "globe"): "globe_stand", (9, "wick"): "candle",
+    ("10_1", "lid"): "music_box_closed", (209, "face"): "sundial", (105, "fire"): "stove_big", (4, "globe"): "globe_stand", (9, "wick"): "candle",
 }
 
 # Things drawn over others by design: (the lower, the one on or in it).
