@@ -232,9 +232,11 @@ def brass_plate_thing(st):
 
 
 def chime_chain(s, b, st=()):
-    for k in range(int(b.h / 24) - 2):
+    """The chime chain: its weight high until it is pulled ("pulled": down at the bottom)."""
+    length = b.h - 60 if "pulled" in st else b.h * 0.55
+    for k in range(int(length / 24)):
         s.ellipse(b.x, b.top + 20 + k * 24, 7, 13, "none", stroke="#a97a25", sw=4)
-    s.circle(b.x, b.bottom - 30, b.w * 0.22, "brass", sw=3)
+    s.circle(b.x, b.top + length + 20, b.w * 0.22, "brass", sw=3)
 
 
 def spinning_face(hours):
@@ -531,13 +533,13 @@ ART = {
     96: ("stairs_lit", [T("hook", (-200, 200, 220, 220), {"torch"}), T("beam", "down")]),
     98: ("stairs_lit", [T("hook", (-200, 200, 220, 220), {"torch"})]),
     # the cellar
-    99: ("wall", [T("case_clock", "clock"), T("hatch", "k30", {"open"}, "base"), T("hatch", "k30", (), 30),
-                  T("cobweb", "cobweb"), T("barrel", "barrel")]),
+    99: ("wall", [T("case_clock", "clock"), T("cobweb", "cobweb"), T("barrel", "barrel")]),
     140: (("close", None), [T("case_clock", (0, 69, 428, 679), {"no_dial"}), T("clock_dial", "face"),
                             T("hatch", "k27", {"open"}, "base"),
                             T("hatch", "k27", (), 27)]),
     141: (("close", None), [T("clock_dial", (0, 19, 604, 604))]),
-    142: (("close", None), [T("clock_dial", (0, 19, 604, 604), {"key"}), T("chime_chain", "chain")]),
+    142: (("close", None), [T("clock_dial", (0, 19, 604, 604), {"key"}), T("chime_chain", "chain", {"pulled"}, "base"),
+                            T("chime_chain", "chain", (), 30)]),
     143: (("close", None), [T("spin8", "p1", (), "base"), T("spin12", "p1", (), "p1"), T("spin4", "p2", (), "p2")]),
     139: (("close", None), [T("tunnel", "tunnel")]),
     100: ("wall", [T("fuse_board", "board"), T("stove", "stove"), T("stovepipe", "pipe")]),
@@ -1538,7 +1540,7 @@ PARTS = {
     (142, "key"): "clock_dial", (43, "switch"): "fuse_big", (116, "case"): "crates", (81, "axle"): "gear_clock_open",
     (54, "face"): "automaton_chest", (54, "hand"): "automaton_chest", (63, "eyes"): "automaton_face",
     (60, "pliers"): "tool_wall", ("9_2", "hole"): "watch_back", ("10_1", "crank"): "music_box_closed",
-    ("10_1", "lid"): "music_box_closed", (209, "face"): "sundial", (105, "fire"): "stove_big", (4, "globe"): "globe_stand", (9, "wick"): "candle",
+(209, "face"): "sundial", (105, "fire"): "stove_big", (4, "globe"): "globe_stand", (9, "wick"): "candle",
 }
 
 # Things drawn over others by design: (the lower, the one on or in it).
