@@ -462,9 +462,8 @@ def wine_rack(s, b, st=()):
         for c in range(cols):
             x, y = b.at((c + 0.5) / cols, (r + 0.5) / rows)
             s.circle(x, y, min(b.w / cols, b.h / rows) * 0.36, "#1a1010", sw=2.5)
-            if (r * cols + c) % 3 != 1:
-                s.circle(x, y, min(b.w / cols, b.h / rows) * 0.26, "#3e5a2a", sw=2)
-                s.circle(x, y, min(b.w / cols, b.h / rows) * 0.1, "#c8a040", stroke="none")
+            s.circle(x, y, min(b.w / cols, b.h / rows) * 0.26, "#3e5a2a", sw=2)   # full: no pattern to read
+            s.circle(x, y, min(b.w / cols, b.h / rows) * 0.1, "#c8a040", stroke="none")
 
 
 def coat_stand(s, b, st=()):
@@ -1121,7 +1120,7 @@ def rocking_horse(s, b, st=()):
 def cuckoo_clock(s, b, st=()):
     s.poly([b.at(0, 0.3), b.at(0.5, 0), b.at(1, 0.3)], "darkwood", sw=3)
     s.rect(b.sub(0.5, 0.55, 0.8, 0.5), "wood", sw=3)
-    clock_face(s, *b.at(0.5, 0.55), b.w * 0.22)
+    clock_face(s, *b.at(0.5, 0.55), b.w * 0.22, hours=12, minutes=0)   # stopped at twelve, as every clock of the house
     s.rect(b.sub(0.5, 0.22, 0.2, 0.1), "#1a100a", sw=2)
     for fx in (0.35, 0.65):
         s.line(*b.at(fx, 0.8), *b.at(fx, 1), stroke="#6c6f76", sw=3)
@@ -1183,12 +1182,14 @@ def flower_pots(s, b, st=()):
 
 
 def calendar(s, b, st=()):
+    """A kitchen calendar: a month of blank days, nothing marked."""
     s.rect(b, "paper", sw=3)
     s.rect(b.sub(0.5, 0.1, 1, 0.2), "red", sw=3)
-    for k in range(28):
-        x, y = b.at(0.12 + 0.125 * (k % 7), 0.3 + 0.17 * (k // 7))
-        s.line(x - 10, y - 10, x + 10, y + 10, stroke="#a52a22", sw=2.5)
-        s.line(x + 10, y - 10, x - 10, y + 10, stroke="#a52a22", sw=2.5)
+    grid = b.sub(0.5, 0.6, 0.9, 0.7)
+    for k in range(1, 7):
+        s.line(grid.left + grid.w * k / 7, grid.top, grid.left + grid.w * k / 7, grid.bottom, stroke="#c8b898", sw=2)
+    for k in range(1, 5):
+        s.line(grid.left, grid.top + grid.h * k / 5, grid.right, grid.top + grid.h * k / 5, stroke="#c8b898", sw=2)
 
 
 def cup(s, b, st=()):
@@ -1205,8 +1206,8 @@ def spice_rack(s, b, st=()):
         for k in range(5):
             j = b.sub(0.12 + 0.19 * k, 0.3 + 0.45 * r, 0.12, 0.32)
             s.rect(j, "glass", sw=2, rx=4)
-            s.rect(j.sub(0.5, 0.7, 0.9, 0.5), ["#c8783a", "#9ab050", "#d8b040", "#b04a3a", "#6a3a2a"][(k + r) % 5],
-                   stroke="none", rx=3)
+            s.rect(j.sub(0.5, 0.7, 0.9, 0.5), "#a8784a", stroke="none", rx=3)   # one spice brown: no colours to read
+            s.rect(j.sub(0.5, 0.45, 0.8, 0.22), "paper", sw=1.5)
 
 
 def diary(s, b, st=()):
@@ -1283,7 +1284,7 @@ def clock_shelf(s, b, st=()):
         for k in range(3):
             x, y = b.at(0.2 + 0.3 * k, 0.2 + 0.3 * r)
             s.rect(Box(x, y, b.w * 0.22, b.h * 0.2), "wood", sw=2.5, rx=8)
-            clock_face(s, x, y - b.h * 0.02, b.w * 0.07, hours=(r * 3 + k) % 12, minutes=(k * 20) % 60)
+            clock_face(s, x, y - b.h * 0.02, b.w * 0.07, hours=12, minutes=0)   # all stopped at twelve
         s.rect(Box(b.x, b.top + b.h * (0.32 + 0.3 * r), b.w * 0.95, 10), "wood", sw=2)
 
 
@@ -1293,8 +1294,7 @@ def medicine_cabinet(s, b, st=()):
     s.rect(inner, "#b8c4cc", sw=2.5)
     for r in range(2):
         for k in range(4):
-            s.rect(inner.sub(0.15 + 0.23 * k, 0.3 + 0.45 * r, 0.12, 0.3), ["#8a3a2a", "#3a6a8a", "#d8d0b0", "#5a8a4a"][(k + r) % 4],
-                   sw=2, rx=4)
+            s.rect(inner.sub(0.15 + 0.23 * k, 0.3 + 0.45 * r, 0.12, 0.3), "#7a4a2a", sw=2, rx=4)   # brown bottles alike
 
 
 def blanket_chair(s, b, st=()):
@@ -1331,9 +1331,13 @@ def moon_book(s, b, st=()):
     for k in range(8):
         x, y = b.at(0.15 + 0.23 * (k % 4) + (0.04 if k % 4 > 1 else 0), 0.3 + 0.4 * (k // 4))
         r = b.w * 0.06
-        s.circle(x, y, r, "#f4f0dc", sw=2.5)
-        f = (k + 1) / 9
-        s.ellipse(x + r * (1 - 2 * f), y, r * abs(1 - 2 * f), r, "#2a3050", stroke="none", opacity=0.8)
+        s.circle(x, y, r, "#2a3050", sw=2.5)
+        # the lit part of the moon k/8 of the way through its month, kept inside its disc
+        phase = 2 * math.pi * (k + 0.5) / 8
+        rx, waxing = r * math.cos(phase), phase < math.pi
+        edge = 1 if waxing else 0
+        s.path(f"M{x},{y - r} A{r},{r} 0 0 {edge} {x},{y + r} A{abs(rx)},{r} 0 0 {edge if rx < 0 else 1 - edge} {x},{y - r} Z",
+               fill="#f4f0dc", stroke="none")
 
 
 THINGS.update({

@@ -1016,9 +1016,17 @@ def _chair(s, b, st=()):
 
 
 def _glass_door(s, b, st=()):
-    s.rect(b, "darkwood", sw=4)
-    s.rect(b.sub(0.5, 0.4, 0.8, 0.6), "night", sw=3)
-    s.rect(b.sub(0.5, 0.4, 0.8, 0.6), "glass", stroke="none", opacity=0.3)
+    """The garden door: up two steps, as the hall's kitchen door is, glazed onto the conservatory's green."""
+    for k in range(2):
+        s.rect(Box(b.x, b.bottom - 22 - (1 - k) * 44, b.w * (0.85 + 0.15 * k), 44), "stone", sw=3)
+    door = b.sub(0.5, 0.4, 0.8, 0.78)
+    s.rect(door, "darkwood", sw=4)
+    glass = door.sub(0.5, 0.36, 0.76, 0.56)
+    s.rect(glass, "#3e6a44", sw=3)
+    s.line(glass.x, glass.top, glass.x, glass.bottom, stroke="#5e3c22", sw=6)
+    s.line(glass.left, glass.y, glass.right, glass.y, stroke="#5e3c22", sw=6)
+    s.rect(glass, "glass", stroke="none", opacity=0.3)
+    knob(s, door.right - door.w * 0.14, door.y + door.h * 0.12, r=10)
 
 
 def _garden_bench(s, b, st=()):
@@ -1332,7 +1340,7 @@ def _turn_over(s, b, st=()):
 def _maker_mark(s, b, st=()):
     torch_drawing(s, Box(b.x, b.y, b.w * 1.6, b.h * 0.9))
     s.circle(b.x - b.w * 0.2, b.y, b.h * 0.14, "#f6ecd0", sw=3)
-    clock_face(s, b.x - b.w * 0.2, b.y, b.h * 0.11, hours=10, minutes=10, ticks=False)
+    clock_face(s, b.x - b.w * 0.2, b.y, b.h * 0.11, hours=12, minutes=0, ticks=False)   # a maker's mark, not a time to read
 
 
 def _gear_teeth(s, b, st=()):
