@@ -389,14 +389,15 @@ def fuse_board(s, b, st=()):
 
 def stove(s, b, st=()):
     s.shadow(b.x, b.bottom, b.w * 0.55, 16, 0.3)
-    s.rect(Box(b.x, b.top + b.h * 0.12, b.w * 0.22, b.h * 0.24), "iron")
     body = Box(b.x, b.top + b.h * 0.6, b.w, b.h * 0.7)
+    if "lit" in st:   # the fire's light falls on the wall behind the stove, not through its iron
+        s.glow(body.x, body.y, b.w * 0.9, "glow", 0.7)
+    s.rect(Box(b.x, b.top + b.h * 0.12, b.w * 0.22, b.h * 0.24), "iron")
     s.rect(body, "iron", rx=b.w * 0.12)
     s.rect(Box(b.x, body.top, b.w * 1.06, 18), "#33363c", rx=4)
     door_box = body.sub(0.5, 0.5, 0.55, 0.4)
     s.rect(door_box, "#2a2c30", rx=8)
     if "lit" in st:
-        s.glow(door_box.x, door_box.y, b.w * 0.9, "glow", 0.7)
         for k in range(5):
             s.line(door_box.left + door_box.w * (0.15 + 0.175 * k), door_box.top + 8, door_box.left + door_box.w * (0.15 + 0.175 * k),
                    door_box.bottom - 8, stroke="#1c1c1e", sw=5)

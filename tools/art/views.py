@@ -603,7 +603,7 @@ ART = {
     110: (("close", None), [T("secret_cabinet", (0, 0, 800, 1000), {"open"}), T("cradle", "cradle")]),
     28: (("close", None), [T("watch_bench", (0, 0, 800, 700))]),
     177: ("wall", [T("table", "table"), T("chair", "chair"), T("calendar", "calendar"), T("glass_door", "glassdoor")]),
-    120: ("wall", [T("door", "door"), T("dais", (150, 70, 320, 220)), T("reading_chair", "armchair"), T("dancer", "stand"), T("rug", "rug")]),
+    120: ("wall", [T("door", "door"), T("reading_chair", "armchair"), T("dancer", "stand"), T("rug", "rug")]),
     59: (("close", None), [T("dancer_box", (0, 0, 500, 800))]),
     127: (("close", None), [T("reading_chair", (0, 0, 700, 700))]),
     121: ("wall", [T("window_seat", "window"), T("portraits", "portraits"), T("bookstand", "bookstand")]),
@@ -966,14 +966,6 @@ def _labels(s, b, st=()):
             s.path(f"M{p.left + 10},{p.y} q10,-20 20,0 t20,0 t20,0 t20,0", stroke=INK, sw=3)
 
 
-def _dais(s, b, st=()):
-    """A carpeted step up to the reading nook."""
-    s.rect(b, "wood", sw=4)
-    s.rect(b.sub(0.5, 0.1, 1.04, 0.14), "fabric", sw=3, rx=6)
-    for k in range(1, 3):
-        s.line(b.left, b.top + b.h * k / 3, b.right, b.top + b.h * k / 3, stroke="#5e3c22", sw=3)
-
-
 def _door_side(s, b, st=()):
     things.door(s, b.sub(0.5, 0.5, 0.9, 1), fill="lightwood")
 
@@ -1122,7 +1114,7 @@ THINGS.update({
     "bench_tools": _bench_tools, "gear_shelf": _gear_shelf, "automaton_chest": _automaton_chest,
     "automaton_face": _automaton_face, "hands": _hands, "safe_open": _safe_open, "hook_low": _hook_low,
     "rope": _rope, "pliers": _pliers, "labels": _labels, "door_side": _door_side, "ladder_up": _ladder_up,
-    "library_door": _library_door, "dais": _dais, "reading_lamp": _reading_lamp, "dancer": _dancer,
+    "library_door": _library_door, "reading_lamp": _reading_lamp, "dancer": _dancer,
     "pillow": _pillow, "medicine_shut": _medicine_shut, "chair": _chair,
     "glass_door": _glass_door, "garden_bench": _garden_bench,
     "broken_case": _broken_case, "eyes": _eyes, "tap": _tap, "mirror_fog": _mirror_fog, "drain": _drain,
