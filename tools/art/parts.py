@@ -84,6 +84,13 @@ def shape_symbol(s, x, y, r, v, fill="#f4ecd0", stroke=INK):
         s.rect(Box(x, y, r * 1.7, r * 1.7), fill, stroke=stroke, sw=r * 0.14)
 
 
+def drop(s, x, y, r, fill, sw):
+    """A falling drop of water or oil, its tip up."""
+    s.path(f"M{x},{y - r} C{x + r * 0.2},{y - r * 0.5} {x + r * 0.7},{y} {x + r * 0.7},{y + r * 0.3} "
+           f"A{r * 0.7},{r * 0.7} 0 0 1 {x - r * 0.7},{y + r * 0.3} C{x - r * 0.7},{y} {x - r * 0.2},{y - r * 0.5} {x},{y - r} Z",
+           fill=fill, sw=sw)
+
+
 # Lock 6's colours: white, blue, red.
 COLOUR_OF = {0: "#f8f6f0", 1: "#3c6ed0", 2: "#d8322a"}
 
@@ -95,9 +102,7 @@ def colour_mark(s, x, y, r, v):
     if v == 0:
         s.circle(x, y, r * 0.6, "none", stroke=INK, sw=sw)
     elif v == 1:
-        s.path(f"M{x},{y - r * 0.9} C{x + r * 0.2},{y - r * 0.4} {x + r * 0.65},{y} {x + r * 0.65},{y + r * 0.3} "
-               f"A{r * 0.65},{r * 0.65} 0 0 1 {x - r * 0.65},{y + r * 0.3} C{x - r * 0.65},{y} {x - r * 0.2},{y - r * 0.4} "
-               f"{x},{y - r * 0.9} Z", fill="#ffffff", stroke=INK, sw=sw * 0.6)
+        drop(s, x, y, r * 0.9, "#ffffff", sw * 0.6)
     else:
         pts = [(-0.6, 0.4), (-0.7, -0.2), (-0.35, -0.55), (-0.3, -0.1), (-0.1, -0.15), (-0.2, -0.6), (0.05, -0.95),
                (0.15, -0.4), (0.3, -0.3), (0.35, -0.6), (0.5, -0.62), (0.75, -0.1), (0.6, 0.4), (0.45, 0.9),
@@ -154,9 +159,7 @@ def sky_symbol(s, x, y, r, v):
                f"A{r * 0.5},{r * 0.5} 0 0 1 {x + r * 0.25},{y - r * 0.35} A{r * 0.4},{r * 0.4} 0 0 1 {x + r * 0.9},{y + r * 0.45} Z",
                fill="#f4f8fc", sw=sw)
     elif v == 6:
-        s.path(f"M{x},{y - r} C{x + r * 0.2},{y - r * 0.5} {x + r * 0.7},{y} {x + r * 0.7},{y + r * 0.3} "
-               f"A{r * 0.7},{r * 0.7} 0 0 1 {x - r * 0.7},{y + r * 0.3} C{x - r * 0.7},{y} {x - r * 0.2},{y - r * 0.5} {x},{y - r} Z",
-               fill="#5aa0e8", sw=sw)
+        drop(s, x, y, r, "#5aa0e8", sw)
     elif v == 7:
         for k in range(6):
             a = math.radians(k * 60)

@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import checks  # noqa: E402
-from svg import Box, Svg  # noqa: E402
+from svg import Svg  # noqa: E402
 
 ROOM = os.path.join(HERE, "..", "..", "content", "room", "house.room")
 # A 1 x 1 PNG, as an artist's file would be.

@@ -414,11 +414,12 @@ def torch_under(s, b, st=()):
 THINGS.update({
     "globe_sphere": globe_sphere, "flame": flame_overlay, "lit_bulb": lit_bulb, "red_lamp": red_lamp,
     "stencil": stencil, "shadow_digits": shadow_digits, "luminous": luminous, "lamp_socket": lamp_socket,
-"chime_chain": chime_chain, "tunnel": tunnel, "chalk": chalk_drawing,
+    "chime_chain": chime_chain, "tunnel": tunnel, "chalk": chalk_drawing,
     "dancer_box": dancer_with_box, "watch_bench": watch_on_bench, "cradle": cradle, "gear_clock_open": gear_clock_open,
     "four_dials": four_dials, "blueprint_uv": blueprint_uv, "lock6_plate": condition_plate(6),
     "detail": detail_plaque, "socket": socket_plate, "gear_socket": gear_socket, "crank_in_socket": crank_in_socket,
-    "red_digits": digits_on_wall(LOCK5_ANSWER, "#2a0604"),   # dark in the red glow: no red needed to read them "uv_digits": digits_on_wall(LOCK8_ANSWER, "#f0c8ff"),
+    "red_digits": digits_on_wall(LOCK5_ANSWER, "#2a0604"),   # dark in the red glow: no red needed to read them
+    "uv_digits": digits_on_wall(LOCK8_ANSWER, "#f0c8ff"),
     "piece_a": key_slot_piece("A"), "piece_b": key_slot_piece("B"), "winding_key": item_thing(8),
     "crank_handle": item_thing(6), "torch_lying": torch_under,
 })
@@ -1263,8 +1264,7 @@ def draw_place(place, model, keep, crop=None, clear=False):
         entries = close_up_entries(place)
         if not clear:
             close_up_background(s)
-    for _ in draw_entries(s, place, entries, keep):
-        pass
+    list(draw_entries(s, place, entries, keep))
     if not clear and is_view and name == "Cellar" and place.name not in (46,):
         dark(s, 0.25)
     if crop:
@@ -1540,7 +1540,7 @@ PARTS = {
     (142, "key"): "clock_dial", (43, "switch"): "fuse_big", (116, "case"): "crates", (81, "axle"): "gear_clock_open",
     (54, "face"): "automaton_chest", (54, "hand"): "automaton_chest", (63, "eyes"): "automaton_face",
     (60, "pliers"): "tool_wall", ("9_2", "hole"): "watch_back", ("10_1", "crank"): "music_box_closed",
-(209, "face"): "sundial", (105, "fire"): "stove_big", (4, "globe"): "globe_stand", (9, "wick"): "candle",
+    (209, "face"): "sundial", (105, "fire"): "stove_big", (4, "globe"): "globe_stand", (9, "wick"): "candle",
 }
 
 # Things drawn over others by design: (the lower, the one on or in it).
@@ -1568,6 +1568,7 @@ def art_problems(model):
         where = f"view {place.name}" if isinstance(place.name, int) else f"close-up {place.name}"
         measured = measured_entries(place, model)
         rects = {m[1]: rect_of(place, m[1]) for m in measured}
+        # the lit stairs are the background of their views; a hotspot may lie on them
         stairs = [("stairs", None, None, (0, 0, W, H))] if composition(place, model)[0] == "stairs_lit" else []
         parts = {spot: thing for (name, spot), thing in PARTS.items() if name == place.name}
         out += checks.spot_problems(where, [(s.name, s.rect) for s in place.spots], measured + stairs, rects, parts)
