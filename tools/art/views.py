@@ -603,7 +603,8 @@ ART = {
     103: (("close", None), [T("secret_cabinet", (0, 0, 800, 1000), {"open"}), T("cradle", "cradle")]),
     110: (("close", None), [T("secret_cabinet", (0, 0, 800, 1000), {"open"}), T("cradle", "cradle")]),
     28: (("close", None), [T("watch_bench", (0, 0, 800, 700))]),
-    177: ("wall", [T("table", "table"), T("chair", "chair"), T("calendar", "calendar"), T("glass_door", "glassdoor")]),
+    177: ("wall", [T("table", "table"), T("cup", (-80, -95, 70, 70)), T("chair", "chair"), T("calendar", "calendar"),
+                   T("glass_door", "glassdoor")]),
     120: ("wall", [T("door", "door"), T("reading_chair", "armchair"), T("dancer", "stand"), T("rug", "rug")]),
     59: (("close", None), [T("dancer_box", (0, 0, 500, 800))]),
     127: (("close", None), [T("reading_chair", (0, 0, 700, 700))]),
@@ -1557,7 +1558,7 @@ STANDS_ON = {
     ("nightstand", "diary"), ("bathtub", "tap"), ("telescope", "eyepiece"), ("gear_shelf", "jar"),
     ("pipes", "gauge"), ("watch_running", "watch_stopped"), ("music_box_open", "red_bulb_in_box"),
     ("case_clock", "hatch"), ("case_clock", "clock_dial"), ("lamp_socket", "lit_bulb"), ("armchair", "under_dark"),
-    ("bed", "under_dark"), ("box_wall", "box_crank"), ("desk", "inkwell"), ("sideboard", "vase"), ("sink", "cup"),
+    ("bed", "under_dark"), ("box_wall", "box_crank"), ("desk", "inkwell"), ("sideboard", "vase"), ("sink", "cup"), ("table", "cup"),
 }
 
 
