@@ -1300,7 +1300,7 @@ CLOSE_UPS = {
     "8_1": [T("item8_1", CENTRE)], "8_2": [T("key_bow", (0, 60, 700, 600))], "8_3": [T("key_shaft", (0, 40, 300, 800))],
     "8_4": [T("bow_engraving", (0, 40, 600, 700))],
     "9_1": [T("watch_running", "k1"), T("watch_stopped", "k1", (), 1), T("turn_over", "back")],
-    "9_2": [T("watch_back", (0, 0, 800, 800))], "9_3": [T("chain", (0, 40, 700, 800))],
+    "9_2": [T("watch_back", (0, 0, 800, 800)), T("clock_first", (0, 470, 500, 140))], "9_3": [T("chain", (0, 40, 700, 800))],
     "9_4": [T("watch_back_key", (0, 0, 800, 800))],
     "10_1": [T("music_box_closed", (-60, 60, 800, 900))],
     "10_2": [T("music_box_open", (0, 40, 800, 700)), T("red_bulb_in_box", "bulb")],
@@ -1444,6 +1444,14 @@ def _comb_drum(s, b, st=()):
                sw=2)
 
 
+def _clock_first(s, b, st=()):
+    """An engraving on the watch's back: the great clock first, then the watch, for one key winds them in turn."""
+    s.rect(b, "silver", sw=3, rx=16)
+    things.case_clock(s, b.sub(0.2, 0.5, 0.13, 0.86))
+    arrow(s, b.x, b.y, b.h * 0.36, 90, "brass")
+    watch_drawing(s, b.sub(0.8, 0.5, 0.2, 0.8), face_only=True)
+
+
 def _box_wall(s, b, st=()):
     s.rect(b, "wood", sw=5)
 
@@ -1485,7 +1493,7 @@ THINGS.update({
     "watch_stopped": _watch_stopped, "chain": _chain, "watch_back": _watch_back, "watch_back_key": _watch_back_key,
     "music_box_closed": _music_box_closed, "music_box_open": _music_box_open, "red_bulb_in_box": _red_bulb_in_box,
     "box_bottom": _box_bottom, "lid_painting": _lid_painting, "comb_drum": _comb_drum, "box_crank": _box_crank,
-    "box_side": _box_side, "box_wall": _box_wall, "heart_label": _heart_label,
+    "box_side": _box_side, "box_wall": _box_wall, "clock_first": _clock_first, "heart_label": _heart_label,
 })
 
 
