@@ -100,7 +100,7 @@ def colour_mark(s, x, y, r, v):
     white a ring, blue a drop, red a flame."""
     sw = max(3, r * 0.16)
     if v == 0:
-        s.circle(x, y, r * 0.6, "none", stroke=INK, sw=sw)
+        s.circle(x, y, r * 0.75, "none", stroke=INK, sw=sw)
     elif v == 1:
         drop(s, x, y, r * 0.9, "#ffffff", sw * 0.6)
     else:
@@ -117,7 +117,7 @@ def colour_mark(s, x, y, r, v):
 def colour_cell(s, b, v):
     """One cell of lock 6's pattern: its colour and its mark."""
     s.rect(b, COLOUR_OF[v], sw=max(2, b.w * 0.03), rx=b.w * 0.08)
-    colour_mark(s, b.x, b.y, min(b.w, b.h) * 0.36, v)
+    colour_mark(s, b.x, b.y, min(b.w, b.h) * 0.45, v)
 
 
 def star(points, x, y, r, inner):
