@@ -9,6 +9,9 @@ palette PNG by pngquant, in parallel. A picture whose SVG and size have not
 changed since the last run is left as it is (a key of its content is kept
 in the cache folder), so a rebuild after a small change takes seconds. A PNG of the
 same path in the override folder (pictures/NAME.png) is used instead of the drawing.
+
+Before drawing, it checks each thing's drawn box against the room's hotspots
+(see checks.py) and fails, naming every mismatch, when one disagrees.
 """
 import argparse
 import hashlib
@@ -72,8 +75,12 @@ def main():
 
     try:
         pictures = catalogue.pictures(args.room)
+        mismatches = catalogue.mismatches(args.room)
     except catalogue.ContentError as e:
         sys.exit(f"build_art: {e}")
+    if mismatches:
+        print("\n".join(f"build_art: {m}" for m in mismatches), file=sys.stderr)
+        sys.exit(f"build_art: {len(mismatches)} drawings disagree with their hotspots in the room description.")
     overrides = {}
     pictures_dir = os.path.join(args.override or "", "pictures")
     if args.override and os.path.isdir(pictures_dir):

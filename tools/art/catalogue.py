@@ -41,11 +41,21 @@ def picture(name, svg, scale=None):
     return Picture(name, svg.document(), (max(1, round(svg.w * scale)), max(1, round(svg.h * scale))))
 
 
-def pictures(room_path=None):
+def read_room(room_path):
     try:
-        room = views.read_room(room_path) if room_path else None
+        return views.read_room(room_path) if room_path else None
     except views.RoomError as e:
         raise ContentError(str(e)) from e
+
+
+def mismatches(room_path):
+    """Where the room's pictures and its hotspots disagree, one sentence each."""
+    room = read_room(room_path)
+    return views.art_problems(room) if room else []
+
+
+def pictures(room_path=None):
+    room = read_room(room_path)
     out = [picture(n, s) for n, s in screens.screens()]
     out += [picture(n, s) for n, s in items.icon_pictures()]
     out += [picture(n, s) for n, s in locks.dial_pictures()]

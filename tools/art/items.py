@@ -4,7 +4,7 @@ rooms where they lie."""
 import math
 
 from svg import INK, Box, Svg
-from things import bulb, clock_face, gear_shape
+from parts import bulb, clock_face, gear_shape
 
 
 def torch_drawing(s, b, uv=False, lit=False, upright=False):

@@ -3,7 +3,8 @@ the windows' backgrounds, buttons, the inventory slot and its frame, and
 the small control icons."""
 from items import key_joined, watch_drawing
 from svg import Box, Svg
-from things import clock_face, front_door, gear_shape, hatch
+from parts import clock_face, gear_shape
+from things import front_door, hatch
 
 SLOT_FILL = "#efe2c4"   # the inside of an inventory slot; icons with an opaque back use it too
 
@@ -70,7 +71,7 @@ def night_scene(s, w=1080, h=1920, door_open=False):
 def title_plaques(s):
     """The parchment banner the title's text lies on, and the small plate of
     the privacy link at the foot; the texts themselves are the scene's."""
-    s.add('<g opacity="0.93">')
+    s.group(opacity="0.93")
     s.path("M-520,-610 L-470,-500 L-520,-390 L520,-390 L470,-500 L520,-610 Z", fill="paper", sw=5)
     s.end()
     s.path("M-470,-600 H470 M-470,-400 H470", stroke="#b8944a", sw=3)
@@ -103,7 +104,7 @@ def parchment(s, w, h, fill="paper", frame="darkwood"):
 
 def corner_gears(s, w, h, fill="brass", opacity=0.5):
     for (sx, sy) in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
-        s.add(f'<g opacity="{opacity}">')
+        s.group(opacity=f"{opacity}")
         gear_shape(s, sx * (w / 2 - 70), sy * (h / 2 - 70), 60, 10, fill=fill)
         gear_shape(s, sx * (w / 2 - 150), sy * (h / 2 - 40), 34, 8, fill=fill)
         s.end()
@@ -127,7 +128,7 @@ def splash():
     corner_gears(s, 1000, 1500, opacity=0.45)
     # the house in a medallion above the title
     s.circle(0, -520, 250, "night", sw=6)
-    s.add('<g transform="translate(0 -520) scale(0.42)">')
+    s.group("translate(0 -520) scale(0.42)")
     house(s, Box(0, 40, 640, 760))
     s.end()
     s.circle(0, -520, 250, "none", stroke="#c9a040", sw=14)
@@ -323,7 +324,7 @@ def ending1_scene():
     s.circle(250, 60, 60, "#ffe8a8", stroke="none")
     s.rect(Box(0, 260, 900, 200), "#4a6a3a", stroke="none")
     trees(s, 170, 1000, 220, 5, fill="#2a3a30")
-    s.add('<g transform="translate(-220 0) scale(0.3)">')
+    s.group("translate(-220 0) scale(0.3)")
     house(s, Box(0, 200, 640, 760), lit=False)
     s.end()
     hatch(s, Box(120, 260, 260, 90), {"open"})

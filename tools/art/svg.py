@@ -6,7 +6,10 @@ Coordinates here are SVG's (y down), in canvas units; a document's view box
 is its size centred on the origin, so a room-file rectangle "x y w h"
 (centre, y up) is Box(x, -y, w, h).
 """
+from contextlib import contextmanager
 from dataclasses import dataclass
+
+import extent
 
 INK = "#3b2a1f"          # the outline of everything
 LINE = 4                 # outline width at view scale
@@ -105,6 +108,14 @@ def _attrs(attrs):
     return " ".join(out)
 
 
+def _pad(stroke, sw):
+    return 0.0 if stroke == "none" else sw / 2
+
+
+def _ellipse_points(x, y, rx, ry):
+    return [(x - rx, y - ry), (x + rx, y + ry)]
+
+
 def paint(fill):
     """A palette name of GRADIENTS as url(#name); a colour as it is."""
     return f"url(#{fill})" if fill in GRADIENTS else fill
@@ -119,6 +130,23 @@ class Svg:
         self.parts = []
         self.extra_defs = []
         self.view = (-w / 2, -h / 2, w, h)   # the part drawn: x, y of the top left corner, width, height
+        self.inked = None                    # the box of what was drawn since measure(), light and shadow left out
+        self.matrices = [extent.IDENTITY]
+        self.unlit = 0                       # > 0 while drawing light or shadow, which no thing's box holds
+
+    def measure(self):
+        """Starts a new drawn box; returns the one before (x0, y0, x1, y1, SVG y down) or None."""
+        box, self.inked = self.inked, None
+        return box
+
+    def _ink(self, points, pad=0.0):
+        if self.unlit:
+            return
+        m = self.matrices[-1]
+        for px, py in points:
+            x, y = extent.apply(m, px, py)
+            b = self.inked or (x, y, x, y)
+            self.inked = (min(b[0], x - pad), min(b[1], y - pad), max(b[2], x + pad), max(b[3], y + pad))
 
     def add(self, text):
         self.parts.append(text)
@@ -128,18 +156,22 @@ class Svg:
         return self.add(f"<{tag} {_attrs(attrs)}/>")
 
     def rect(self, b, fill, stroke=INK, sw=LINE, rx=0, opacity=None):
+        self._ink([(b.left, b.top), (b.right, b.bottom), (b.left, b.bottom), (b.right, b.top)], _pad(stroke, sw))
         return self.el("rect", x=b.left, y=b.top, width=b.w, height=b.h, rx=rx or None, fill=paint(fill),
                        stroke=stroke, stroke_width=sw if stroke != "none" else None, opacity=opacity)
 
     def circle(self, x, y, r, fill, stroke=INK, sw=LINE, opacity=None):
+        self._ink(_ellipse_points(x, y, r, r), _pad(stroke, sw))
         return self.el("circle", cx=x, cy=y, r=r, fill=paint(fill), stroke=stroke,
                        stroke_width=sw if stroke != "none" else None, opacity=opacity)
 
     def ellipse(self, x, y, rx, ry, fill, stroke=INK, sw=LINE, opacity=None):
+        self._ink(_ellipse_points(x, y, rx, ry), _pad(stroke, sw))
         return self.el("ellipse", cx=x, cy=y, rx=rx, ry=ry, fill=paint(fill), stroke=stroke,
                        stroke_width=sw if stroke != "none" else None, opacity=opacity)
 
     def path(self, d, fill="none", stroke=INK, sw=LINE, opacity=None, join="round", cap="round"):
+        self._ink(extent.path_points(d), _pad(stroke, sw))
         return self.el("path", d=d, fill=paint(fill), stroke=stroke, stroke_width=sw if stroke != "none" else None,
                        stroke_linejoin=join, stroke_linecap=cap, opacity=opacity)
 
@@ -148,28 +180,42 @@ class Svg:
         return self.path(d, fill, stroke, sw, opacity)
 
     def line(self, x1, y1, x2, y2, stroke=INK, sw=LINE, opacity=None):
+        self._ink([(x1, y1), (x2, y2)], _pad(stroke, sw))
         return self.el("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=sw, stroke_linecap="round",
                        opacity=opacity)
 
     def text(self, x, y, s, size, fill=INK, weight="bold", family="DejaVu Serif", anchor="middle", opacity=None):
         s = s.replace("&", "&amp;").replace("<", "&lt;")
         # centred on y: rsvg-convert ignores dominant-baseline, so the baseline goes down by the digits' half height
+        half = {"middle": 0.5, "start": 0.0, "end": 1.0}[anchor] * len(s) * size * 0.6
+        self._ink([(x - half, y - size * 0.5), (x - half + len(s) * size * 0.6, y + size * 0.5)])
         y = y + size * 0.36
         return self.add(f'<text {_attrs(dict(x=x, y=y, font_size=size, fill=fill, font_weight=weight, opacity=opacity))} '
                         f'font-family="{family}" text-anchor="{anchor}">{s}</text>')
 
-    def group(self, transform):
+    def group(self, transform=None, opacity=None):
         """Starts a group; end it with end()."""
-        return self.add(f'<g transform="{transform}">')
+        self.matrices.append(extent.compose(self.matrices[-1], extent.transform_matrix(transform or "")))
+        return self.add(f"<g {_attrs(dict(transform=transform, opacity=opacity))}>")
 
     def end(self):
+        self.matrices.pop()
         return self.add("</g>")
 
+    @contextmanager
+    def light(self):
+        """Light and shadow drawn inside this block belong to no thing's box."""
+        self.unlit += 1
+        yield self
+        self.unlit -= 1
+
     def glow(self, x, y, r, kind="glow", opacity=1.0):
-        return self.circle(x, y, r, kind, stroke="none", opacity=opacity)
+        with self.light():
+            return self.circle(x, y, r, kind, stroke="none", opacity=opacity)
 
     def shadow(self, x, y, rx, ry, opacity=0.35):
-        return self.ellipse(x, y, rx, ry, "#000000", stroke="none", opacity=opacity)
+        with self.light():
+            return self.ellipse(x, y, rx, ry, "#000000", stroke="none", opacity=opacity)
 
     def document(self):
         defs = "".join(_gradient(n, s) for n, s in GRADIENTS.items()) + "".join(self.extra_defs)

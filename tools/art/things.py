@@ -4,13 +4,12 @@ words ("open", "lit", "empty" ...) so that one drawing serves the views
 before and after a change."""
 import math
 
+from items import key_half, torch_drawing, winding_key_drawing
+from locks import LOCK2_ANSWER, LOCK6_PATTERN, MINI
+from parts import clock_face, colour_cell, flame, gear_shape, knob, shape_symbol, sky_symbol
 from svg import INK, Box
 
 # ---- small parts -----------------------------------------------------------------
-
-
-def knob(s, x, y, r=9, fill="brass"):
-    s.circle(x, y, r, fill, sw=2.5)
 
 
 def panel_lines(s, b, rows=1, cols=1, inset=0.12, fill="none"):
@@ -23,17 +22,6 @@ def panel_lines(s, b, rows=1, cols=1, inset=0.12, fill="none"):
                    sw=2.5, rx=4, opacity=None)
 
 
-def flame(s, x, y, size=30):
-    """A candle flame with its halo; (x, y) is the wick."""
-    s.glow(x, y - size * 0.6, size * 5, opacity=0.55)
-    s.path(f"M{x},{y - size * 1.5} C{x + size * 0.6},{y - size * 0.7} {x + size * 0.45},{y} {x},{y} "
-           f"C{x - size * 0.45},{y} {x - size * 0.6},{y - size * 0.7} {x},{y - size * 1.5} Z",
-           fill="#ffcf4a", stroke="#e07a1a", sw=2)
-    s.path(f"M{x},{y - size * 0.8} C{x + size * 0.25},{y - size * 0.4} {x + size * 0.2},{y} {x},{y} "
-           f"C{x - size * 0.2},{y} {x - size * 0.25},{y - size * 0.4} {x},{y - size * 0.8} Z",
-           fill="#fff7d0", stroke="none")
-
-
 def candle(s, b, st=()):
     """A candle in a brass holder; b is the whole candle with holder."""
     holder = Box(b.x, b.bottom - b.h * 0.06, b.w, b.h * 0.12)
@@ -44,24 +32,6 @@ def candle(s, b, st=()):
     s.line(wax.x, wax.top, wax.x, wax.top - b.h * 0.05, sw=3)
     if "lit" in st:
         flame(s, wax.x, wax.top - b.h * 0.04, size=b.w * 0.22)
-
-
-def bulb(s, x, y, size, color="clear", lit=False):
-    """A light bulb standing on its screw base at (x, y)."""
-    fill = {"clear": "glass", "red": "red"}[color]
-    if lit:
-        s.glow(x, y - size * 0.75, size * 2.6, "redglow" if color == "red" else "glow", opacity=0.8)
-    s.rect(Box(x, y - size * 0.12, size * 0.42, size * 0.26), "silver", sw=2.5, rx=3)
-    for i in range(3):
-        s.line(x - size * 0.21, y - size * 0.2 + i * size * 0.08, x + size * 0.21, y - size * 0.16 + i * size * 0.08,
-               sw=1.5)
-    s.path(f"M{x - size * 0.2},{y - size * 0.25} C{x - size * 0.2},{y - size * 0.45} {x - size * 0.5},{y - size * 0.6} "
-           f"{x - size * 0.5},{y - size * 0.9} A{size * 0.5},{size * 0.5} 0 1 1 {x + size * 0.5},{y - size * 0.9} "
-           f"C{x + size * 0.5},{y - size * 0.6} {x + size * 0.2},{y - size * 0.45} {x + size * 0.2},{y - size * 0.25} Z",
-           fill=fill, sw=3, opacity=0.95)
-    s.path(f"M{x - size * 0.1},{y - size * 0.3} L{x - size * 0.12},{y - size * 0.75} L{x},{y - size * 0.65} "
-           f"L{x + size * 0.12},{y - size * 0.75} L{x + size * 0.1},{y - size * 0.3}", stroke="#8a6a3a", sw=2)
-    s.ellipse(x - size * 0.22, y - size * 1.0, size * 0.1, size * 0.18, "#ffffff", stroke="none", opacity=0.7)
 
 
 # ---- walls, floors, openings ---------------------------------------------------------
@@ -276,7 +246,6 @@ def compartment_door(s, d, st=(), lock=1):
 
 def lock_plate(s, p, lock):
     """A lock's face in miniature: a brass plate with a row of dial windows."""
-    from locks import MINI
     s.rect(p, "brass", rx=6, sw=2.5)
     n, colour = MINI.get(lock, (3, "#2a1c10"))
     for i in range(n):
@@ -328,7 +297,6 @@ def globe(s, b, st=()):
     s.path(f"M{cx - r * 1.12},{cy} A{r * 1.12},{r * 1.12} 0 0 1 {cx + r * 1.12},{cy}", stroke="#a97a25", sw=8)
     s.ellipse(cx, cy, r, r * 0.25, "none", stroke="#e8d8a0", sw=2, opacity=0.6)
     if "turned" in st:
-        from locks import sky_symbol
         band = Box(cx, cy, r * 1.7, r * 0.5)
         s.rect(band, "#f4ecd0", rx=r * 0.2, sw=2.5, opacity=0.92)
         for i, sym in enumerate((4, 1, 7, 2)):
@@ -337,35 +305,14 @@ def globe(s, b, st=()):
         s.circle(b.x, cy + r + 8, 8, "#d8b030", sw=2)
 
 
-def clock_face(s, x, y, r, hours=None, minutes=None, fill="#fbf6e8", ticks=True, numerals=False, hand="#2a1c10"):
-    s.circle(x, y, r, fill, sw=max(2, r * 0.06))
-    if ticks:
-        for k in range(12):
-            a = math.radians(k * 30)
-            s.line(x + math.sin(a) * r * 0.78, y - math.cos(a) * r * 0.78, x + math.sin(a) * r * 0.9,
-                   y - math.cos(a) * r * 0.9, sw=max(1.5, r * (0.06 if k % 3 == 0 else 0.03)))
-    if numerals:
-        for k, txt in ((0, "XII"), (3, "III"), (6, "VI"), (9, "IX")):
-            a = math.radians(k * 30)
-            s.text(x + math.sin(a) * r * 0.62, y - math.cos(a) * r * 0.62, txt, r * 0.16, family="DejaVu Serif")
-    if hours is not None:
-        a = math.radians(hours * 30)
-        s.line(x, y, x + math.sin(a) * r * 0.5, y - math.cos(a) * r * 0.5, stroke=hand, sw=max(3, r * 0.09))
-    if minutes is not None:
-        a = math.radians(minutes * 6)
-        s.line(x, y, x + math.sin(a) * r * 0.78, y - math.cos(a) * r * 0.78, stroke=hand, sw=max(2, r * 0.05))
-    s.circle(x, y, max(2, r * 0.06), "brass", sw=1.5)
-
-
 def case_clock(s, b, st=()):
-    """The great case clock; "chime" swings the pendulum, "wound" sets the hands going."""
+    """The great case clock; "chime" swings the pendulum."""
     s.shadow(b.x, b.bottom, b.w * 0.6, 18, 0.3)
     hood = Box(b.x, b.top + b.h * 0.16, b.w, b.h * 0.3)
     s.rect(Box(b.x, b.top + 10, b.w * 1.1, 24), "darkwood", rx=6)
     s.rect(hood, "darkwood", rx=6)
-    clock_face(s, hood.x, hood.y, hood.w * 0.36, hours=10 if "wound" in st else 12,
-               minutes=10 if "wound" in st else 0, numerals=True)
-    s.circle(hood.x - hood.w * 0.12, hood.y + hood.w * 0.14, hood.w * 0.04, "#2a1c10", sw=1.5)
+    if "no_dial" not in st:   # a closer look draws the dial on its own, where its hotspot is
+        great_clock_dial(s, hood.x, hood.y, hood.w * 0.36, st)
     trunk = Box(b.x, b.top + b.h * 0.6, b.w * 0.78, b.h * 0.6)
     s.rect(trunk, "wood", rx=4)
     glass = trunk.sub(0.5, 0.45, 0.6, 0.75)
@@ -383,18 +330,30 @@ def case_clock(s, b, st=()):
     s.rect(Box(b.x, b.bottom - b.h * 0.05, b.w * 0.95, b.h * 0.1), "darkwood", rx=4)
 
 
+def great_clock_dial(s, x, y, r, st=()):
+    """The great clock's face with its winding hole below the centre, clear of
+    the VI; "key" has the winding key in it."""
+    clock_face(s, x, y, r, hours=12, minutes=0, numerals=True)
+    hole_y = y + r * 0.34
+    s.circle(x, hole_y, r * 0.1, "#1a1008", sw=max(1.5, r * 0.02))
+    if "key" in st:
+        winding_key_drawing(s, Box(x, hole_y - r * 0.2, r * 0.6, r * 0.5))
+
+
 def hatch(s, b, st=()):
     """The floor hatch in front of the case clock, seen from above at a slant."""
     pts = [(b.left + b.w * 0.1, b.top), (b.right - b.w * 0.1, b.top), (b.right, b.bottom), (b.left, b.bottom)]
     if "open" in st:
-        s.poly(pts, "#050608")
-        s.poly(pts, "dawn", opacity=0.35)
-        for k in range(4):
-            f = 0.2 + k * 0.2
-            s.line(b.left + b.w * (0.15 + f * 0.05), b.top + b.h * f, b.right - b.w * (0.15 + f * 0.05), b.top + b.h * f,
-                   stroke="#8a6a4a", sw=5)
-        s.poly([(b.left + b.w * 0.1, b.top), (b.right - b.w * 0.1, b.top), (b.right - b.w * 0.05, b.top - b.h * 0.9),
-                (b.left + b.w * 0.05, b.top - b.h * 0.9)], "wood")
+        # the lid stands up at the back of the opening, inside the hatch's own box
+        hole = [(b.left + b.w * 0.06, b.top + b.h * 0.4), (b.right - b.w * 0.06, b.top + b.h * 0.4), (b.right, b.bottom),
+                (b.left, b.bottom)]
+        s.poly(hole, "#050608")
+        s.poly(hole, "dawn", opacity=0.35)
+        for k in range(3):
+            f = 0.55 + k * 0.15
+            s.line(b.left + b.w * 0.12, b.top + b.h * f, b.right - b.w * 0.12, b.top + b.h * f, stroke="#8a6a4a", sw=5)
+        s.poly([(b.left + b.w * 0.06, b.top + b.h * 0.4), (b.right - b.w * 0.06, b.top + b.h * 0.4),
+                (b.right - b.w * 0.1, b.top), (b.left + b.w * 0.1, b.top)], "wood")
         return
     s.poly(pts, "wood")
     for k in range(1, 5):
@@ -428,21 +387,17 @@ def fuse_board(s, b, st=()):
         s.circle(lamp.x, lamp.y - 6, lamp.w * 0.4, "red" if not bulb_lit else "#ff6a50", sw=2.5)
 
 
-def red_digits(s, b, text="1907"):
-    """Digits written on the wall in red ink, seen under the red lamp."""
-    s.text(b.x, b.y, text, b.h * 0.8, fill="#d8202a", family="DejaVu Sans", opacity=0.9)
-
-
 def stove(s, b, st=()):
     s.shadow(b.x, b.bottom, b.w * 0.55, 16, 0.3)
-    s.rect(Box(b.x, b.top + b.h * 0.12, b.w * 0.22, b.h * 0.24), "iron")
     body = Box(b.x, b.top + b.h * 0.6, b.w, b.h * 0.7)
+    if "lit" in st:   # the fire's light falls on the wall behind the stove, not through its iron
+        s.glow(body.x, body.y, b.w * 0.9, "glow", 0.7)
+    s.rect(Box(b.x, b.top + b.h * 0.12, b.w * 0.22, b.h * 0.24), "iron")
     s.rect(body, "iron", rx=b.w * 0.12)
     s.rect(Box(b.x, body.top, b.w * 1.06, 18), "#33363c", rx=4)
     door_box = body.sub(0.5, 0.5, 0.55, 0.4)
     s.rect(door_box, "#2a2c30", rx=8)
     if "lit" in st:
-        s.glow(door_box.x, door_box.y, b.w * 0.9, "glow", 0.7)
         for k in range(5):
             s.line(door_box.left + door_box.w * (0.15 + 0.175 * k), door_box.top + 8, door_box.left + door_box.w * (0.15 + 0.175 * k),
                    door_box.bottom - 8, stroke="#1c1c1e", sw=5)
@@ -508,9 +463,8 @@ def wine_rack(s, b, st=()):
         for c in range(cols):
             x, y = b.at((c + 0.5) / cols, (r + 0.5) / rows)
             s.circle(x, y, min(b.w / cols, b.h / rows) * 0.36, "#1a1010", sw=2.5)
-            if (r * cols + c) % 3 != 1:
-                s.circle(x, y, min(b.w / cols, b.h / rows) * 0.26, "#3e5a2a", sw=2)
-                s.circle(x, y, min(b.w / cols, b.h / rows) * 0.1, "#c8a040", stroke="none")
+            s.circle(x, y, min(b.w / cols, b.h / rows) * 0.26, "#3e5a2a", sw=2)   # full: no pattern to read
+            s.circle(x, y, min(b.w / cols, b.h / rows) * 0.1, "#c8a040", stroke="none")
 
 
 def coat_stand(s, b, st=()):
@@ -537,13 +491,11 @@ def photo_alcove(s, b, st=()):
     shelf = Box(b.x, b.top + b.h * 0.8, b.w, 16)
     s.rect(shelf, "wood", sw=3)
     candle(s, Box(b.x + b.w * 0.28, shelf.top - b.h * 0.1, b.w * 0.16, b.h * 0.2), {"lit"} if lit else set())
-    cloth = b.sub(0.42, 0.64, 0.44, 0.2)
+    cloth = b.sub(0.4, 0.635, 0.56, 0.29)
     s.rect(cloth, "#efe6d0", sw=2.5, rx=3)
     if lit:
-        from locks import LOCK6_PATTERN, COLOUR_OF
         for i, v in enumerate(LOCK6_PATTERN):
-            x, y = cloth.at(0.2 + 0.3 * (i % 3), 0.2 + 0.3 * (i // 3))
-            s.rect(Box(x, y, cloth.w * 0.2, cloth.h * 0.22), COLOUR_OF[v], sw=1.5)
+            colour_cell(s, cloth.sub(0.2 + 0.3 * (i % 3), 0.2 + 0.3 * (i // 3), 0.26, 0.26), v)
 
 
 def portrait(s, frame, woman=False, seed=0):
@@ -624,10 +576,11 @@ def kitchen_range(s, b, st=()):
 
 
 def sink(s, b, st=()):
-    s.rect(b, "#e8e4dc", sw=3, rx=6)
-    s.rect(b.sub(0.5, 0.2, 0.8, 0.2), "#b8c4cc", sw=2.5, rx=10)
-    s.path(f"M{b.x},{b.top} v-40 h40 v16", stroke="#8d96a2", sw=10)
-    panel_lines(s, b.sub(0.5, 0.68, 1, 0.6), rows=1, cols=2)
+    body = b.sub(0.5, 0.6, 1, 0.8)   # the tap stands on it, inside the box
+    s.rect(body, "#e8e4dc", sw=3, rx=6)
+    s.rect(body.sub(0.5, 0.2, 0.8, 0.2), "#b8c4cc", sw=2.5, rx=10)
+    s.path(f"M{b.x},{body.top} v-{b.h * 0.16} h{b.h * 0.16} v{b.h * 0.06}", stroke="#8d96a2", sw=10)
+    panel_lines(s, body.sub(0.5, 0.68, 1, 0.6), rows=1, cols=2)
 
 
 def bathtub(s, b, st=()):
@@ -640,9 +593,11 @@ def bathtub(s, b, st=()):
 
 
 def mirror(s, b, st=()):
-    s.ellipse(b.x, b.y, b.w / 2 + 10, b.h / 2 + 10, "brass", sw=3)
-    s.ellipse(b.x, b.y, b.w / 2, b.h / 2, "glass", sw=2.5)
-    s.path(f"M{b.left + b.w * 0.25},{b.top + b.h * 0.3} l{b.w * 0.2},{-b.h * 0.12}", stroke="#ffffff", sw=6, opacity=0.8)
+    """The round mirror, round in any box."""
+    r = min(b.w, b.h) / 2 - 12
+    s.circle(b.x, b.y, r + 10, "brass", sw=3)
+    s.circle(b.x, b.y, r, "glass", sw=2.5)
+    s.path(f"M{b.x - r * 0.5},{b.y - r * 0.4} l{r * 0.4},{-r * 0.24}", stroke="#ffffff", sw=6, opacity=0.8)
 
 
 def rug(s, b, st=()):
@@ -668,13 +623,12 @@ def hook(s, b, st=()):
     s.path(f"M{b.x},{b.top + b.h * 0.2} V{b.y + b.h * 0.1} a{b.w * 0.18},{b.w * 0.18} 0 0 1 {-b.w * 0.36},0",
            stroke="#6c6f76", sw=5)
     if "torch" in st:
-        from items import torch_drawing
         s.glow(b.x, b.bottom, b.w * 4, "glow", 0.5)
         torch_drawing(s, Box(b.x, b.y + b.h * 0.35, b.w * 0.6, b.h * 0.7), uv=False, lit=True, upright=True)
 
 
 def workbench(s, b, st=()):
-    top = Box(b.x, b.top + b.h * 0.08, b.w, b.h * 0.14)
+    top = Box(b.x, b.top + 46 + b.h * 0.07, b.w, b.h * 0.14)   # the vice stands on it, inside the box
     legs(s, b, top.bottom, n=3, width=0.06)
     s.rect(Box(b.x, b.top + b.h * 0.72, b.w * 0.94, 14), "darkwood", sw=2.5)
     s.rect(top, "lightwood", rx=3)
@@ -683,19 +637,6 @@ def workbench(s, b, st=()):
     s.rect(v, "iron", rx=4)
     s.line(v.left - 20, v.y, v.right + 20, v.y, sw=6)
     s.rect(Box(b.x + b.w * 0.3, top.top - 8, b.w * 0.18, 14), "#8a8a8a", sw=2.5, rx=3)
-
-
-def gear_shape(s, x, y, r, teeth=10, fill="brass", hole=0.3, sw=3):
-    pts = []
-    for k in range(teeth * 2):
-        a = math.pi * k / teeth
-        rr = r if k % 2 == 0 else r * 0.8
-        for da in (-0.35, 0.35):
-            aa = a + da * math.pi / teeth
-            pts.append((x + math.cos(aa) * rr, y + math.sin(aa) * rr))
-    s.poly(pts, fill, sw=sw)
-    s.circle(x, y, r * 0.6, "none", stroke="#8a6a2a" if fill == "brass" else "#7a828c", sw=sw * 0.7)
-    s.circle(x, y, r * hole, "#2a1c10", sw=sw * 0.7)
 
 
 def gear_clock(s, b, st=()):
@@ -713,15 +654,17 @@ def gear_clock(s, b, st=()):
         x, y = face.at(0.52, 0.78)
         s.circle(x, y, face.w * 0.1, "none", stroke="#a09070", sw=3, opacity=0.8)
         s.circle(x, y, face.w * 0.025, "#2a1c10", sw=1.5)
-    clock_face(s, *face.at(0.5, 0.3), face.w * 0.22, hours=3 if fixed else 12, minutes=50 if fixed else 0)
+    clock_face(s, *face.at(0.5, 0.3), face.w * 0.22, hours=12, minutes=0)
     dirs = [270, 135, 90, 225] if fixed else [0, 0, 0, 0]
     for i, (fx, fy) in enumerate(((0.14, 0.14), (0.86, 0.14), (0.14, 0.42), (0.86, 0.42))):
         x, y = face.at(fx, fy)
         r = face.w * 0.1
         s.circle(x, y, r, "#fbf6e8", sw=2.5)
+        # the reading order, large and faint behind the hand, as the strongbox's dials are numbered
+        s.text(x, y, str(i + 1), r * 1.3, fill="#c8b898", family="DejaVu Sans")
         a = math.radians(dirs[i])
-        s.line(x, y, x + math.sin(a) * r * 0.8, y - math.cos(a) * r * 0.8, stroke="#a52a22", sw=4)
-        s.circle(x, y, 3, INK, stroke="none")
+        s.line(x, y, x + math.sin(a) * r * 0.8, y - math.cos(a) * r * 0.8, stroke="#a52a22", sw=max(4, r * 0.14))
+        s.circle(x, y, max(3, r * 0.1), INK, stroke="none")
 
 
 def clock_lock_box(s, b, st=()):
@@ -775,11 +718,16 @@ def safe(s, b, st=()):
         s.circle(x, y, inner.w * 0.09, "steel", sw=2.5)
         s.circle(x, y, inner.w * 0.05, "#6c3fb0", sw=2)
     s.rect(inner.sub(0.5, 0.82, 0.3, 0.08), "steel", sw=2, rx=4)
-    lamp = inner.at(0.85, 0.15)
-    on = "pressure" in st
-    if on:
-        s.glow(lamp[0], lamp[1], inner.w * 0.16, "redglow", 0.9)
-    s.circle(lamp[0], lamp[1], inner.w * 0.05, "#ff3a2a" if on else "#5a2a2a", sw=2)
+    pressure_lamp(s, Box(*inner.at(0.85, 0.15), inner.w * 0.12, inner.w * 0.12), st)
+
+
+def pressure_lamp(s, b, st=()):
+    """The safe's pressure lamp: red and glowing while the steam is up ("lit"), dark once the valve is eased."""
+    r = min(b.w, b.h) * 0.42
+    if "lit" in st:
+        s.glow(b.x, b.y, r * 1.18, "redglow", 0.9)   # inside its box: the lamp is a switchable picture
+    s.circle(b.x, b.y, r, "#ff3a2a" if "lit" in st else "#3a2424", sw=max(2, r * 0.12))
+    s.circle(b.x - r * 0.3, b.y - r * 0.3, r * 0.22, "#ffffff", stroke="none", opacity=0.5 if "lit" in st else 0.2)
 
 
 def valve(s, b, st=()):
@@ -913,23 +861,19 @@ def skylight(s, b, st=()):
         s.circle(b.x + b.w * 0.2, b.top + b.h * 0.32, b.w * 0.1, "#2a3060", stroke="none")
         for (fx, fy) in ((0.2, 0.2), (0.8, 0.3), (0.6, 0.7), (0.3, 0.8)):
             s.circle(*b.at(fx, fy), 3, "#ffffff", stroke="none")
-        s.poly([(b.left, b.top), (b.right, b.top), (b.right - b.w * 0.1, b.top - b.h * 0.4), (b.left + b.w * 0.1, b.top - b.h * 0.4)],
+        # the pane swung up and in, hinged at the top of the frame
+        s.poly([(b.left, b.top), (b.right, b.top), (b.right - b.w * 0.1, b.top + b.h * 0.3), (b.left + b.w * 0.1, b.top + b.h * 0.3)],
                "glass", sw=3, opacity=0.7)
     else:
         s.rect(b, "glass", sw=3, opacity=0.35)
         s.line(b.x, b.top, b.x, b.bottom, stroke="#5e3c22", sw=8)
         s.line(b.left, b.y, b.right, b.y, stroke="#5e3c22", sw=8)
-    sock = Box(b.right - 30, b.bottom + 40, 40, 40)
-    s.rect(sock, "iron", rx=6, sw=2.5)
-    s.circle(sock.x, sock.y, 8, "#111", stroke="none")
-    if "crank" in st:
-        s.line(sock.x, sock.y, sock.x - 60, sock.y + 40, sw=10)
-        s.circle(sock.x - 60, sock.y + 40, 10, "red", sw=2)
 
 
 def moonbeam(s, b, st=()):
-    s.poly([(b.left + b.w * 0.35, b.top), (b.left + b.w * 0.65, b.top), (b.right, b.bottom), (b.left, b.bottom)],
-           "#cfe4ff", stroke="none", opacity=0.18)
+    with s.light():
+        s.poly([(b.left + b.w * 0.35, b.top), (b.left + b.w * 0.65, b.top), (b.right, b.bottom), (b.left, b.bottom)],
+               "#cfe4ff", stroke="none", opacity=0.18)
 
 
 def dancer_stand(s, b, st=()):
@@ -962,8 +906,9 @@ def window_seat(s, b, st=()):
 
 
 def portraits(s, b, st=()):
-    for i, fx in enumerate((0.2, 0.5, 0.8)):
-        f = b.sub(fx, 0.45 + 0.08 * (i % 2), 0.24, 0.7)
+    """The clockmaker as a young man and his wife: side by side in a wide box, one above the other in a tall one."""
+    for i in range(2):
+        f = b.sub(0.28 + 0.44 * i, 0.5, 0.36, 0.8) if b.w >= b.h else b.sub(0.5, 0.27 + 0.46 * i, 0.76, 0.4)
         portrait(s, f, woman=(i == 1), seed=i)
 
 
@@ -977,8 +922,9 @@ def lamp_desk(s, b, st=()):
     s.line(b.x - b.w * 0.1, b.top + b.h * 0.45, b.x + b.w * 0.2, b.top + b.h * 0.2, stroke="#d4a544", sw=5)
     hx, hy = b.x + b.w * 0.2, b.top + b.h * 0.2
     if "lit" in st:
-        s.poly([(hx - b.w * 0.3, hy + b.h * 0.1), (hx + b.w * 0.3, hy + b.h * 0.1), (hx + b.w * 0.9, b.bottom),
-                (hx - b.w * 0.9, b.bottom)], "#fff3b0", stroke="none", opacity=0.35)
+        with s.light():
+            s.poly([(hx - b.w * 0.3, hy + b.h * 0.1), (hx + b.w * 0.3, hy + b.h * 0.1), (hx + b.w * 0.9, b.bottom),
+                    (hx - b.w * 0.9, b.bottom)], "#fff3b0", stroke="none", opacity=0.35)
     s.path(f"M{hx - b.w * 0.35},{hy + b.h * 0.1} L{hx - b.w * 0.15},{hy - b.h * 0.12} L{hx + b.w * 0.15},{hy - b.h * 0.12} "
            f"L{hx + b.w * 0.35},{hy + b.h * 0.1} Z", fill="green", sw=3)
     if "bulb" in st or "lit" in st:
@@ -987,7 +933,6 @@ def lamp_desk(s, b, st=()):
 
 def luminous_symbols(s, b):
     """The six symbols the lit desk lamp reveals (lock 2's answer)."""
-    from locks import shape_symbol, LOCK2_ANSWER
     s.rect(b, "#fff3b0", stroke="none", opacity=0.25, rx=20)
     for i, v in enumerate(LOCK2_ANSWER):
         shape_symbol(s, b.left + b.w * (i + 0.5) / 6, b.y, min(b.h * 0.35, b.w / 14), v, fill="#b8ff9a",
@@ -1032,12 +977,13 @@ THINGS = {
     "stairs_up": lambda s, b, st=(): stairs(s, b, st, down=False), "electric_door": electric_door, "lever": lever,
     "desk": desk, "table": table, "side_table": lambda s, b, st=(): table(s, b, st, round_top=True),
     "bookshelf": bookshelf, "bookcase": bookshelf, "cabinet": cabinet_doors, "armchair": armchair,
-    "wardrobe": wardrobe, "globe": globe, "case_clock": case_clock, "hatch": hatch, "fuse_board": fuse_board,
+    "wardrobe": wardrobe, "globe": globe, "case_clock": case_clock,
+    "clock_dial": lambda s, b, st=(): great_clock_dial(s, b.x, b.y, min(b.w, b.h) / 2 - 6, st), "hatch": hatch, "fuse_board": fuse_board,
     "stove": stove, "shelves": jar_shelves, "strongbox": strongbox, "crates": crates, "wine_rack": wine_rack,
     "coat_stand": coat_stand, "alcove": photo_alcove, "sideboard": sideboard, "chest": chest, "bed": bed,
     "nightstand": nightstand, "range": kitchen_range, "sink": sink, "bathtub": bathtub, "mirror": mirror,
     "rug": rug, "painting": picture_frame, "hook": hook, "workbench": workbench, "gear_clock": gear_clock,
-    "clock_box": clock_lock_box, "automaton": automaton, "safe": safe, "valve": valve, "hoist": hoist,
+    "clock_box": clock_lock_box, "automaton": automaton, "safe": safe, "pressure_lamp": pressure_lamp, "valve": valve, "hoist": hoist,
     "blueprints": blueprints, "tool_wall": tool_wall, "drawer_cabinet": drawer_cabinet,
     "secret_cabinet": secret_cabinet, "skylight": skylight, "dancer": dancer_stand, "window_seat": window_seat,
     "portraits": portraits, "lamp": lamp_desk, "candle": candle, "radiator": radiator, "plant": plant,
@@ -1118,7 +1064,6 @@ def letter(s, b, st=(), sketch=True):
         y = b.top + b.h * (0.12 + 0.07 * k)
         s.path(f"M{b.left + b.w * 0.1},{y} q{b.w * 0.1},-6 {b.w * 0.2},0 t{b.w * 0.2},0 t{b.w * 0.2},0", stroke="#4a3a6a", sw=2)
     if sketch:
-        from items import key_half
         key_half(s, b.sub(0.3, 0.78, 0.36, 0.2), "A")
         key_half(s, b.sub(0.62, 0.78, 0.36, 0.2), "B")
         c = b.sub(0.86, 0.72, 0.1, 0.4)
@@ -1176,7 +1121,7 @@ def rocking_horse(s, b, st=()):
 def cuckoo_clock(s, b, st=()):
     s.poly([b.at(0, 0.3), b.at(0.5, 0), b.at(1, 0.3)], "darkwood", sw=3)
     s.rect(b.sub(0.5, 0.55, 0.8, 0.5), "wood", sw=3)
-    clock_face(s, *b.at(0.5, 0.55), b.w * 0.22)
+    clock_face(s, *b.at(0.5, 0.55), b.w * 0.22, hours=12, minutes=0)   # stopped at twelve, as every clock of the house
     s.rect(b.sub(0.5, 0.22, 0.2, 0.1), "#1a100a", sw=2)
     for fx in (0.35, 0.65):
         s.line(*b.at(fx, 0.8), *b.at(fx, 1), stroke="#6c6f76", sw=3)
@@ -1189,9 +1134,19 @@ def pendulum(s, b, st=()):
 
 
 def sundial(s, b, st=()):
+    """The sundial on its pedestal; its face is the one the closer look shows."""
     s.rect(b.sub(0.5, 0.7, 0.3, 0.6), "stone", sw=3)
-    s.ellipse(*b.at(0.5, 0.35), b.w * 0.5, b.h * 0.12, "#c8c0b0", sw=3)
-    s.poly([b.at(0.5, 0.35), b.at(0.5, 0.1), b.at(0.7, 0.35)], "brass", sw=2.5)
+    sundial_face(s, b.sub(0.5, 0.3, 0.6, 0.5))
+
+
+def sundial_face(s, b, st=()):
+    r = min(b.w, b.h) * 0.45
+    s.circle(b.x, b.y, r, "#c8c0b0", sw=max(2, r * 0.03))
+    for k in range(12):
+        a = math.pi * k / 11
+        s.line(b.x - math.cos(a) * r * 0.67, b.y - math.sin(a) * r * 0.67, b.x - math.cos(a) * r * 0.89,
+               b.y - math.sin(a) * r * 0.89, sw=max(1.5, r * 0.03))
+    s.poly([(b.x, b.y), (b.x, b.y - r * 0.78), (b.x + r * 0.33, b.y)], "brass", sw=max(1.5, r * 0.02))
 
 
 def orange_tree(s, b, st=()):
@@ -1228,12 +1183,14 @@ def flower_pots(s, b, st=()):
 
 
 def calendar(s, b, st=()):
+    """A kitchen calendar: a month of blank days, nothing marked."""
     s.rect(b, "paper", sw=3)
     s.rect(b.sub(0.5, 0.1, 1, 0.2), "red", sw=3)
-    for k in range(28):
-        x, y = b.at(0.12 + 0.125 * (k % 7), 0.3 + 0.17 * (k // 7))
-        s.line(x - 10, y - 10, x + 10, y + 10, stroke="#a52a22", sw=2.5)
-        s.line(x + 10, y - 10, x - 10, y + 10, stroke="#a52a22", sw=2.5)
+    grid = b.sub(0.5, 0.6, 0.9, 0.7)
+    for k in range(1, 7):
+        s.line(grid.left + grid.w * k / 7, grid.top, grid.left + grid.w * k / 7, grid.bottom, stroke="#c8b898", sw=2)
+    for k in range(1, 5):
+        s.line(grid.left, grid.top + grid.h * k / 5, grid.right, grid.top + grid.h * k / 5, stroke="#c8b898", sw=2)
 
 
 def cup(s, b, st=()):
@@ -1250,8 +1207,8 @@ def spice_rack(s, b, st=()):
         for k in range(5):
             j = b.sub(0.12 + 0.19 * k, 0.3 + 0.45 * r, 0.12, 0.32)
             s.rect(j, "glass", sw=2, rx=4)
-            s.rect(j.sub(0.5, 0.7, 0.9, 0.5), ["#c8783a", "#9ab050", "#d8b040", "#b04a3a", "#6a3a2a"][(k + r) % 5],
-                   stroke="none", rx=3)
+            s.rect(j.sub(0.5, 0.7, 0.9, 0.5), "#a8784a", stroke="none", rx=3)   # one spice brown: no colours to read
+            s.rect(j.sub(0.5, 0.45, 0.8, 0.22), "paper", sw=1.5)
 
 
 def diary(s, b, st=()):
@@ -1328,7 +1285,7 @@ def clock_shelf(s, b, st=()):
         for k in range(3):
             x, y = b.at(0.2 + 0.3 * k, 0.2 + 0.3 * r)
             s.rect(Box(x, y, b.w * 0.22, b.h * 0.2), "wood", sw=2.5, rx=8)
-            clock_face(s, x, y - b.h * 0.02, b.w * 0.07, hours=(r * 3 + k) % 12, minutes=(k * 20) % 60)
+            clock_face(s, x, y - b.h * 0.02, b.w * 0.07, hours=12, minutes=0)   # all stopped at twelve
         s.rect(Box(b.x, b.top + b.h * (0.32 + 0.3 * r), b.w * 0.95, 10), "wood", sw=2)
 
 
@@ -1338,8 +1295,7 @@ def medicine_cabinet(s, b, st=()):
     s.rect(inner, "#b8c4cc", sw=2.5)
     for r in range(2):
         for k in range(4):
-            s.rect(inner.sub(0.15 + 0.23 * k, 0.3 + 0.45 * r, 0.12, 0.3), ["#8a3a2a", "#3a6a8a", "#d8d0b0", "#5a8a4a"][(k + r) % 4],
-                   sw=2, rx=4)
+            s.rect(inner.sub(0.15 + 0.23 * k, 0.3 + 0.45 * r, 0.12, 0.3), "#7a4a2a", sw=2, rx=4)   # brown bottles alike
 
 
 def blanket_chair(s, b, st=()):
@@ -1376,15 +1332,19 @@ def moon_book(s, b, st=()):
     for k in range(8):
         x, y = b.at(0.15 + 0.23 * (k % 4) + (0.04 if k % 4 > 1 else 0), 0.3 + 0.4 * (k // 4))
         r = b.w * 0.06
-        s.circle(x, y, r, "#f4f0dc", sw=2.5)
-        f = (k + 1) / 9
-        s.ellipse(x + r * (1 - 2 * f), y, r * abs(1 - 2 * f), r, "#2a3050", stroke="none", opacity=0.8)
+        s.circle(x, y, r, "#2a3050", sw=2.5)
+        # the lit part of the moon k/8 of the way through its month, kept inside its disc
+        phase = 2 * math.pi * (k + 0.5) / 8
+        rx, waxing = r * math.cos(phase), phase < math.pi
+        edge = 1 if waxing else 0
+        s.path(f"M{x},{y - r} A{r},{r} 0 0 {edge} {x},{y + r} A{abs(rx)},{r} 0 0 {edge if rx < 0 else 1 - edge} {x},{y - r} Z",
+               fill="#f4f0dc", stroke="none")
 
 
 THINGS.update({
     "cobweb": cobweb, "barrel": barrel, "vase": vase, "barometer": barometer, "ship": ship_painting,
     "snow_painting": snow_painting, "letter": letter, "inkwell": inkwell, "tin": tin, "telescope": telescope,
-    "trunk": trunk, "rocking_horse": rocking_horse, "cuckoo": cuckoo_clock, "pendulum": pendulum, "sundial": sundial,
+    "trunk": trunk, "rocking_horse": rocking_horse, "cuckoo": cuckoo_clock, "pendulum": pendulum, "sundial": sundial, "sundial_face": sundial_face,
     "orange_tree": orange_tree, "bird_cage": bird_cage, "watering_can": watering_can, "pots": flower_pots,
     "calendar": calendar, "cup": cup, "spice_rack": spice_rack, "diary": diary, "gauge": gauge, "pipes": pipes,
     "lathe": lathe, "stool": stool, "jar": jar, "gas_lamp": gas_lamp, "ladder": ladder, "clock_shelf": clock_shelf,

@@ -17,11 +17,13 @@ starts hidden is an overlay: only its own things, on a clear background.
 import os
 import sys
 
+import checks
 from items import item_drawing, key_half, music_box_drawing, torch_drawing, watch_back, watch_drawing
-from locks import LOCK5_ANSWER, LOCK8_ANSWER, sky_symbol, star
+from locks import LOCK5_ANSWER, LOCK8_ANSWER
+from parts import arrow, bulb, clock_face, flame, gear_shape, knob, sky_symbol, star
 from svg import INK, Box, Svg, room_rect
 import things
-from things import THINGS, bulb, clock_face, gear_shape
+from things import THINGS
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "room"))
 import make_room  # noqa: E402
@@ -175,9 +177,13 @@ def flame_overlay(s, b, st=()):
 
 
 def lit_bulb(s, b, st=()):
-    s.glow(b.x, b.y, min(b.w, b.h) / 2, "glow", 0.9)
-    bulb(s, b.x, b.y + b.h * 0.3, b.h * 0.5, "clear")
-    s.circle(b.x, b.y - b.h * 0.02, b.h * 0.13, "#fffbe0", stroke="none", opacity=0.9)
+    """The bulb screwed into the lamp's socket, hanging from the top of the box, lit."""
+    base_y, size = b.top + b.h * 0.05, b.h * 0.9 / 1.4
+    s.glow(b.x, base_y + size * 0.9, min(b.w, b.h) / 2, "glow", 0.9)
+    s.group(f"rotate(180 {b.x} {base_y})")
+    bulb(s, b.x, base_y, size, "clear")
+    s.end()
+    s.circle(b.x, base_y + size * 0.9, size * 0.25, "#fffbe0", stroke="none", opacity=0.9)
 
 
 def red_lamp(s, b, st=()):
@@ -225,20 +231,12 @@ def brass_plate_thing(st):
     return draw
 
 
-def hole_face(s, b, st=()):
-    """The case clock's dial, close, with its winding hole (and the key in it)."""
-    clock_face(s, b.x, b.y - b.h * 0.05, min(b.w, b.h) * 0.46, hours=12, minutes=0, numerals=True)
-    x, y = b.x, b.y + b.h * 0.18
-    s.circle(x, y, b.w * 0.05, "#1a1008", sw=3)
-    if "key" in st:
-        things_key = THINGS["winding_key"]
-        things_key(s, Box(x, y - b.h * 0.12, b.w * 0.36, b.h * 0.3))
-
-
 def chime_chain(s, b, st=()):
-    for k in range(int(b.h / 24) - 2):
+    """The chime chain: its weight high until it is pulled ("pulled": down at the bottom)."""
+    length = b.h - 60 if "pulled" in st else b.h * 0.55
+    for k in range(int(length / 24)):
         s.ellipse(b.x, b.top + 20 + k * 24, 7, 13, "none", stroke="#a97a25", sw=4)
-    s.circle(b.x, b.bottom - 30, b.w * 0.22, "brass", sw=3)
+    s.circle(b.x, b.top + length + 20, b.w * 0.22, "brass", sw=3)
 
 
 def spinning_face(hours):
@@ -317,16 +315,62 @@ def blueprint_uv(s, b, st=()):
     things.blueprints(s, b, {"uv"})
 
 
-def flame_plate(s, b, st=()):
-    s.rect(b, "brass", sw=3, rx=8)
-    things.flame(s, b.x - b.w * 0.22, b.y + b.h * 0.25, size=b.h * 0.3)
-    s.circle(b.x + b.w * 0.22, b.y, b.h * 0.3, "#f6e27a", sw=2.5)
-    s.circle(b.x + b.w * 0.3, b.y - b.h * 0.05, b.h * 0.26, "#c9a040", stroke="none")
+# ---- what a lock needs besides its code, drawn on a brass plate above its dials
+
+def stove_icon(s, b):
+    """The cellar's stove, burning."""
+    body = b.sub(0.5, 0.6, 0.7, 0.7)
+    s.rect(b.sub(0.5, 0.15, 0.16, 0.3), "iron", sw=3)
+    s.rect(body, "iron", sw=3, rx=6)
+    s.rect(body.sub(0.5, 0.55, 0.6, 0.5), "#2a0a04", sw=3, rx=4)
+    flame(s, body.x, body.y + body.h * 0.28, size=body.h * 0.28)
 
 
-def watch_plate(s, b, st=()):
-    s.rect(b, "brass", sw=3, rx=8)
-    watch_drawing(s, b.sub(0.5, 0.45, 0.5, 0.9), running=True)
+def skylight_icon(s, b):
+    """The library's skylight, its pane swung open to the moon."""
+    frame = b.sub(0.5, 0.55, 0.9, 0.8)
+    s.rect(frame, "night", stroke="#5e3c22", sw=8)
+    sky_symbol(s, frame.x + frame.w * 0.15, frame.y + frame.h * 0.08, frame.h * 0.3, 1)
+    s.poly([(frame.left, frame.top), (frame.right, frame.top), (frame.right - frame.w * 0.1, frame.top - b.h * 0.16),
+            (frame.left + frame.w * 0.1, frame.top - b.h * 0.16)], "glass", sw=3, opacity=0.8)
+
+
+def hoist_icon(s, b):
+    """The workshop's hoist, its hook cranked up."""
+    s.line(b.x - b.w * 0.15, b.top + b.h * 0.1, b.x - b.w * 0.15, b.y + b.h * 0.1, stroke="#6c6f76", sw=8)
+    s.path(f"M{b.x - b.w * 0.15},{b.y + b.h * 0.1} v{b.h * 0.15} a{b.w * 0.12},{b.w * 0.12} 0 1 1 {-b.w * 0.24},0",
+           stroke=INK, sw=10)
+    arrow(s, b.x + b.w * 0.25, b.y, b.h * 0.4, 0, "brass")
+
+
+def valve_icon(s, b):
+    """The steam valve with a drop of oil on it."""
+    x, y, r = b.x - b.w * 0.1, b.y + b.h * 0.08, min(b.w, b.h) * 0.32
+    s.circle(x, y, r, "none", stroke="#a52a22", sw=9)
+    s.line(x - r, y, x + r, y, stroke="#a52a22", sw=8)
+    s.line(x, y - r, x, y + r, stroke="#a52a22", sw=8)
+    sky_symbol(s, b.x + b.w * 0.3, b.y - b.h * 0.18, b.h * 0.24, 6)
+
+
+def wound_watch_icon(s, b):
+    """The pocket watch with the winding key in its back: it must be wound."""
+    watch_back(s, b.sub(0.4, 0.5, 1.1, 1.1), key=True)
+    s.path(f"M{b.x + b.w * 0.22},{b.top + b.h * 0.3} a{b.h * 0.22},{b.h * 0.22} 0 1 1 0,{b.h * 0.44}", stroke=INK, sw=8)
+    s.poly([(b.x + b.w * 0.22, b.top + b.h * 0.74), (b.x + b.w * 0.3, b.top + b.h * 0.64),
+            (b.x + b.w * 0.3, b.top + b.h * 0.84)], INK, sw=2)
+
+
+CONDITIONS = {4: [wound_watch_icon], 6: [stove_icon, skylight_icon], 8: [hoist_icon, valve_icon]}
+
+
+def condition_plate(lock):
+    """The plate over lock `lock`: what must be done in the house before its code opens it."""
+    def draw(s, b, st=()):
+        s.rect(b, "brass", sw=3, rx=8)
+        icons = CONDITIONS[lock]
+        for i, icon in enumerate(icons):
+            icon(s, b.sub((i + 0.5) / len(icons), 0.5, 0.9 / len(icons), 0.8))
+    return draw
 
 
 def detail_plaque(s, b, st=()):
@@ -341,6 +385,14 @@ def detail_plaque(s, b, st=()):
 def socket_plate(s, b, st=()):
     s.rect(b, "iron", sw=3, rx=10)
     s.rect(b.sub(0.5, 0.5, 0.3, 0.3), "#111111", sw=3)
+
+
+def gear_socket(s, b, st=()):
+    """The automaton's socket: a round recess with the teeth of the large gear it takes."""
+    r = min(b.w, b.h) * 0.46
+    s.circle(b.x, b.y, r, "iron", sw=3)
+    gear_shape(s, b.x, b.y, r * 0.86, teeth=14, fill="#1a1a1c", hole=0.2, sw=3)
+    s.circle(b.x, b.y, r * 0.12, "steel", sw=2.5)
 
 
 def crank_in_socket(s, b, st=()):
@@ -362,11 +414,12 @@ def torch_under(s, b, st=()):
 THINGS.update({
     "globe_sphere": globe_sphere, "flame": flame_overlay, "lit_bulb": lit_bulb, "red_lamp": red_lamp,
     "stencil": stencil, "shadow_digits": shadow_digits, "luminous": luminous, "lamp_socket": lamp_socket,
-    "hole_face": hole_face, "chime_chain": chime_chain, "tunnel": tunnel, "chalk": chalk_drawing,
+    "chime_chain": chime_chain, "tunnel": tunnel, "chalk": chalk_drawing,
     "dancer_box": dancer_with_box, "watch_bench": watch_on_bench, "cradle": cradle, "gear_clock_open": gear_clock_open,
-    "four_dials": four_dials, "blueprint_uv": blueprint_uv, "flame_plate": flame_plate, "watch_plate": watch_plate,
-    "detail": detail_plaque, "socket": socket_plate, "crank_in_socket": crank_in_socket,
-    "red_digits": digits_on_wall(LOCK5_ANSWER, "#e0202a"), "uv_digits": digits_on_wall(LOCK8_ANSWER, "#f0c8ff"),
+    "four_dials": four_dials, "blueprint_uv": blueprint_uv, "lock6_plate": condition_plate(6),
+    "detail": detail_plaque, "socket": socket_plate, "gear_socket": gear_socket, "crank_in_socket": crank_in_socket,
+    "red_digits": digits_on_wall(LOCK5_ANSWER, "#2a0604"),   # dark in the red glow: no red needed to read them
+    "uv_digits": digits_on_wall(LOCK8_ANSWER, "#f0c8ff"),
     "piece_a": key_slot_piece("A"), "piece_b": key_slot_piece("B"), "winding_key": item_thing(8),
     "crank_handle": item_thing(6), "torch_lying": torch_under,
 })
@@ -386,8 +439,8 @@ def T(thing, where, states=(), layer=None):
 
 def cabinet_view2():
     out = [T("cabinet_body", (-170, -40, 440, 760))]
-    for closed, opened in ((8, 9), (12, 13), (16, 17)):
-        out += [T("cdoor", f"k{opened}", {"open"}, "base"), T("cdoor", f"k{closed}", (), closed),
+    for closed, opened, lock in ((8, 9, 1), (12, 13, 2), (16, 17, 3)):
+        out += [T("cdoor", f"k{opened}", {"open"}, "base"), T("cdoor", f"k{closed}", {f"lock{lock}"}, closed),
                 T("cdoor", f"k{opened}", {"open"}, opened)]
     return out
 
@@ -402,30 +455,33 @@ def cabinet_view3():
 
 
 DESK_TOP = -180   # room y of the desk's top on view 1
+HALL_LATCH = (200, -270, 110, 100)   # the chest's latch on the hall's wall, inside Kesi 22 with the lever
 
 
 ART = {
     # the study
     1: ("wall", [T("window", "window"), T("desk", "desk"), T("books", (-200, -165, 170, 30)),
-                 T("books", (210, -150, 170, 60)), T("candle", "candle"), T("lamp", "lamp"),
-                 T("wall_clock", "clock")]),
+                 T("books", (210, -150, 170, 60)), T("inkwell", (60, -140, 70, 80)), T("candle", "candle"),
+                 T("lamp", "lamp"),
+                 T("flame", "k2", (), 2), T("lamp", "lamp", {"lit"}, 4), T("wall_clock", "clock")]),
     2: ("wall", cabinet_view2() + [T("bookshelf", "shelf")]),
     3: (("close", None), cabinet_view3()),
-    8: (("close", 380), [T("stencil", (-330, 160, 170, 120)), T("inkwell", "inkwell"), T("drawer_front", "drawer"),
-                         T("shadow_digits", "k3", (), 3), T("luminous", "k5", (), 5)]),
-    9: (("close", 420), [T("candle", (0, 113, 250, 420)), T("flame", "k2", (), 2)]),
+    8: (("close", 380), [T("stencil", (-330, 160, 170, 120)), T("inkwell", "inkwell"), T("drawer_front", "drawer")]),
+    9: (("close", 420), [T("candle", (0, 113, 250, 420)), T("stencil", (230, 330, 170, 120)),
+                         T("flame", (0, 300, 160, 220), (), 3), T("shadow_digits", (0, 540, 600, 180), (), 3)]),
     10: (("close", None), [T("compartment", (0, 0, 760, 620)), T("tin", "tin")]),
     11: (("close", None), [T("compartment", (0, 0, 760, 620)), T("tin", (0, -20, 420, 300), {"open"}),
                            T("item3_2", "matchbox")]),
     12: (("close", None), [T("compartment", (0, 0, 760, 620)), T("tin", (0, -20, 420, 300), {"open"})]),
-    13: (("close", None), [T("lamp_socket", (0, 150, 420, 460)), T("lit_bulb", "k4", (), 4)]),
+    13: (("close", None), [T("lamp_socket", (0, 150, 420, 460)), T("lit_bulb", (0, -25, 340, 190), (), 5),
+                           T("luminous", (0, -250, 760, 170), (), 5)]),
     14: (("close", None), [T("compartment", (0, 0, 760, 620)), T("item10_1", "musicbox")]),
     15: (("close", None), [T("compartment", (0, 0, 760, 620))]),
     16: (("close", None), [T("drawer_open", (0, -60, 760, 520)), T("letter", "letter")]),
     17: (("close", None), [T("compartment", (0, 0, 760, 620)), T("item5_2", "oilcan")]),
     18: (("close", None), [T("compartment", (0, 0, 760, 620))]),
-    19: ("wall", [T("portrait", "portrait"), T("armchair", "armchair"), T("wardrobe", "wardrobe"), T("rug", "rug")]),
-    4: ("wall", [T("painting", "painting"), T("globe_stand", (-280, -67, 238, 505)), T("globe_sphere", "k7", (), 7),
+    19: ("wall", [T("portrait_watch", "portrait"), T("armchair", "armchair"), T("wardrobe", "wardrobe"), T("rug", "rug")]),
+    4: ("wall", [T("snow_painting", "painting"), T("globe_stand", (-280, -67, 238, 505)), T("globe_sphere", "k7", (), 7),
                  T("side_table", "table"), T("door", "door")]),
     29: (("close", None), [T("letter_sketch", (0, 0, 760, 900))]),
     31: (("close", None), [T("globe_big", "k6"), T("globe_sphere", "k6", (), 6)]),
@@ -448,8 +504,9 @@ ART = {
     # the hall
     20: ("wall", [T("front_door", "door"), T("coat_stand", "coat"), T("barred_window", "window")]),
     21: ("wall", [T("alcove", "alcove"), T("stairs_down", "cellar", {"dark"}), T("barometer", "barometer")]),
-    22: ("wall", [T("ship", "painting"), T("lever", "lever"), T("sideboard", "sideboard"), T("chest", "chest"),
-                  T("latch", "k22", {"open"}, "base"), T("latch", "k22", (), 22),
+    22: ("wall", [T("ship", "painting"), T("lever", "lever", {"down"}, "base"), T("lever", "lever", (), 22),
+                  T("sideboard", "sideboard"), T("vase", (-220, -40, 90, 130)), T("chest", "chest"),
+                  T("latch", HALL_LATCH, {"open"}, "base"), T("latch", HALL_LATCH, (), 22),
                   T("raised_door", "kitchen")]),
     24: ("wall", [T("door", "study"), T("steel_door", "steeldoor", {"open"}, "base"),
                   T("steel_door", "k25", (), 25), T("red_lamp", "k26", (), "base"), T("red_lamp", "k26", {"lit"}, 26),
@@ -477,12 +534,13 @@ ART = {
     96: ("stairs_lit", [T("hook", (-200, 200, 220, 220), {"torch"}), T("beam", "down")]),
     98: ("stairs_lit", [T("hook", (-200, 200, 220, 220), {"torch"})]),
     # the cellar
-    99: ("wall", [T("case_clock", "clock"), T("hatch", "k30", {"open"}, "base"), T("hatch", "k30", (), 30),
-                  T("cobweb", "cobweb"), T("barrel", "barrel")]),
-    140: (("close", None), [T("clock_close", (0, 260, 520, 760)), T("hatch", "k27", {"open"}, "base"),
+    99: ("wall", [T("case_clock", "clock"), T("cobweb", "cobweb"), T("barrel", "barrel")]),
+    140: (("close", None), [T("case_clock", (0, 69, 428, 679), {"no_dial"}), T("clock_dial", "face"),
+                            T("hatch", "k27", {"open"}, "base"),
                             T("hatch", "k27", (), 27)]),
-    141: (("close", None), [T("hole_face", (0, 0, 640, 640))]),
-    142: (("close", None), [T("hole_face", (0, 0, 640, 640), {"key"}), T("chime_chain", "chain")]),
+    141: (("close", None), [T("clock_dial", (0, 19, 604, 604))]),
+    142: (("close", None), [T("clock_dial", (0, 19, 604, 604), {"key"}), T("chime_chain", "chain", {"pulled"}, "base"),
+                            T("chime_chain", "chain", (), 30)]),
     143: (("close", None), [T("spin8", "p1", (), "base"), T("spin12", "p1", (), "p1"), T("spin4", "p2", (), "p2")]),
     139: (("close", None), [T("tunnel", "tunnel")]),
     100: ("wall", [T("fuse_board", "board"), T("stove", "stove"), T("stovepipe", "pipe")]),
@@ -507,8 +565,8 @@ ART = {
     81: (("close", None), [T("gear_clock_open", (0, 0, 760, 760))]),
     82: (("close", None), [T("four_dials", (0, 0, 760, 900))]),
     61: (("close", 200), [T("bench_tools", (0, 100, 800, 300))]),
-    51: ("wall", [T("automaton", "automaton"), T("safe", "safe", {"pressure"}), T("gear_shelf", "shelf")]),
-    54: (("close", None), [T("automaton_chest", (0, 0, 800, 1100)), T("socket", "socket")]),
+    51: ("wall", [T("automaton", "automaton"), T("safe", "safe"), T("gear_shelf", "shelf")]),
+    54: (("close", None), [T("automaton_chest", (0, 0, 800, 1100)), T("gear_socket", "socket")]),
     63: (("close", None), [T("automaton_face", (0, 40, 600, 700))]),
     90: (("close", None), [T("hands", (0, -40, 700, 400), {"open"}), T("piece_b", "piece")]),
     91: (("close", None), [T("hands", (0, -40, 700, 400), {"open"})]),
@@ -517,7 +575,7 @@ ART = {
     52: ("wall", [T("pipes", "pipes"), T("valve", "valve"), T("hoist", "hoist"), T("steel_door", "door", {"open"})]),
     149: (("close", None), [T("valve", "valve")]),
     150: (("close", None), [T("valve", (0, 0, 400, 400), {"turned", "oiled"}), T("pipes", "pipe")]),
-    146: (("close", None), [T("socket", "socket"), T("hook_low", (0, -400, 300, 200))]),
+    146: (("close", None), [T("socket", "socket"), T("rope", (-300, 160, 200, 700)), T("hook_low", (-300, -300, 300, 200))]),
     147: (("close", None), [T("crank_in_socket", (0, -100, 300, 300)), T("rope", "rope")]),
     66: (("close", None), [T("rope", (0, 100, 300, 900))]),
     53: ("wall", [T("tool_wall", "tools"), T("drawer_cabinet", "drawers"), T("blueprints", "blueprint"),
@@ -541,15 +599,16 @@ ART = {
     126: (("close", None), [T("moon_book", (0, 0, 800, 600))]),
     128: (("close", None), [T("skylight", (0, 100, 700, 500))]),
     119: ("wall", [T("secret_cabinet", "cabinet", {"open"}, "base"), T("secret_cabinet", "k23", (), 23),
-                   T("flame_plate", (0, 480, 200, 80)), T("reading_lamp", "lamp")]),
+                   T("lock6_plate", (0, 530, 320, 150)), T("reading_lamp", "lamp")]),
     103: (("close", None), [T("secret_cabinet", (0, 0, 800, 1000), {"open"}), T("cradle", "cradle")]),
     110: (("close", None), [T("secret_cabinet", (0, 0, 800, 1000), {"open"}), T("cradle", "cradle")]),
     28: (("close", None), [T("watch_bench", (0, 0, 800, 700))]),
-    177: ("wall", [T("table", "table"), T("chair", "chair"), T("calendar", "calendar"), T("glass_door", "glassdoor")]),
-    120: ("wall", [T("door", "door"), T("dais", (150, 70, 320, 220)), T("reading_chair", "armchair"), T("dancer", "stand"), T("rug", "rug")]),
+    177: ("wall", [T("table", "table"), T("cup", (-80, -95, 70, 70)), T("chair", "chair"), T("calendar", "calendar"),
+                   T("glass_door", "glassdoor")]),
+    120: ("wall", [T("door", "door"), T("reading_chair", "armchair"), T("dancer", "stand"), T("rug", "rug")]),
     59: (("close", None), [T("dancer_box", (0, 0, 500, 800))]),
     127: (("close", None), [T("reading_chair", (0, 0, 700, 700))]),
-    121: ("wall", [T("window_seat", "window"), T("portrait_small", "portraits"), T("bookstand", "bookstand")]),
+    121: ("wall", [T("window_seat", "window"), T("portraits", "portraits"), T("bookstand", "bookstand")]),
     124: (("close", None), [T("window_seat", (0, 0, 800, 900))]),
     125: (("close", None), [T("portraits", (0, 60, 900, 600))]),
     129: (("close", None), [T("ladder", (0, 0, 400, 1100))]),
@@ -557,6 +616,8 @@ ART = {
     131: (("floor", None), [T("rug", (0, 0, 800, 500))]),
     133: (("close", 100), [T("bookstand", "atlas")]),
     134: (("close", None), [T("star_map", (0, 40, 800, 600))]),
+    209: (("close", None), [T("sundial", (0, -20, 500, 600))]),
+    175: ("wall", [T("barred_window", "window"), T("sink", "sink"), T("cup", (-90, -75, 80, 80)), T("cupboard", "cupboard")]),
 }
 
 # Plain navigation rooms and the closer looks that only decorate: the thing a
@@ -569,12 +630,10 @@ BY_SPOT = {
     "telescope": "telescope", "trunk": "trunk", "horse": "rocking_horse", "hatch": "hatch", "cuckoo": "cuckoo",
     "shelves": "clock_shelf", "pendulum": "pendulum", "eyepiece": "eyepiece", "plants": "pots", "pots": "pots",
     "can": "watering_can", "cage": "bird_cage", "tree": "orange_tree", "bench": "garden_bench",
-    "sundial": "sundial", "face": "sundial_face", "jar": "jar", "gauge": "gauge", "case": "broken_case",
+    "sundial": "sundial", "jar": "jar", "gauge": "gauge", "case": "broken_case",
     "eyes": "eyes", "hand": "hands", "pliers": "pliers", "labels": "labels", "rope": "rope",
 }
-WALL_EXTRAS = {154: [T("bed", (-100, -230, 560, 400))], 166: [T("bathtub", (0, -250, 700, 300))],
-               167: [T("sink", (0, -250, 300, 300)), T("mirror", (0, 250, 300, 380))],
-               174: [T("range", (0, -200, 380, 380))]}
+WALL_EXTRAS = {154: [T("bed", (-100, -230, 560, 400))], 166: [T("bathtub", (0, -250, 700, 300))]}
 SUBJECTS = {
     158: "nightstand", 159: "pillow", 160: "under_bed", 161: "mirror", 162: "wardrobe_inside", 163: "barred_window",
     164: "painting", 165: "diary_sketch", 170: "tap", 171: "mirror_fog", 172: "medicine", 173: "drain", 178: "range",
@@ -583,8 +642,7 @@ SUBJECTS = {
     195: "telescope", 196: "moon", 197: "pendulum", 40: "barometer", 41: "ship", 62: "lathe", 83: "gear_shelf",
     84: "jar", 88: "hands", 89: "eyes", 144: "pipes", 145: "gauge", 148: "stool", 151: "pipes", 92: "stovepipe",
     93: "cobweb", 94: "barrel", 95: "broken_case", 138: "gas_lamp", 202: "pots", 203: "glass_door", 204: "pots",
-    205: "watering_can", 206: "bird_cage", 207: "orange_tree", 208: "garden_bench", 209: "sundial",
-    210: "sundial_face",
+    205: "watering_can", 206: "bird_cage", 207: "orange_tree", 208: "garden_bench", 210: "sundial_face",
 }
 
 
@@ -596,12 +654,17 @@ def _cabinet_body(s, b, st=()):
     s.shadow(b.x, b.bottom, b.w * 0.55, 14, 0.25)
 
 
+def lock_of(st):
+    """The lock number a "lockN" state word names."""
+    return next((int(w[4:]) for w in st if w.startswith("lock")), 1)
+
+
 def _cdoor(s, b, st=()):
-    things.compartment_door(s, b, st, lock=1)
+    things.compartment_door(s, b, st, lock=lock_of(st))
 
 
 def _bigdoor(s, b, st=()):
-    lock = next((int(w[4:]) for w in st if w.startswith("lock")), 1)
+    lock = lock_of(st)
     if "open" in st:
         s.rect(b, "wood", sw=4)
         inner = b.sub(0.5, 0.5, 0.92, 0.86)
@@ -633,7 +696,7 @@ def _wall_clock(s, b, st=()):
 def _drawer_front(s, b, st=()):
     s.rect(b, "wood", sw=3)
     s.rect(b.sub(0.5, 0.5, 0.9, 0.7), "lightwood", sw=2.5, rx=4)
-    things.knob(s, b.x, b.y, r=12)
+    knob(s, b.x, b.y, r=12)
 
 
 def _compartment(s, b, st=()):
@@ -648,7 +711,7 @@ def _drawer_open(s, b, st=()):
     s.poly([(b.left, b.top), (b.right, b.top), (b.right - b.w * 0.06, b.bottom - b.h * 0.2),
             (b.left + b.w * 0.06, b.bottom - b.h * 0.2)], "#3a2414", sw=4)
     s.rect(b.sub(0.5, 0.9, 1.02, 0.2), "lightwood", sw=4)
-    things.knob(s, *b.at(0.5, 0.9), r=14)
+    knob(s, *b.at(0.5, 0.9), r=14)
 
 
 def _letter_sketch(s, b, st=()):
@@ -716,8 +779,8 @@ def _latch(s, b, st=()):
 
 def _raised_door(s, b, st=()):
     for k in range(3):
-        s.rect(Box(b.x, b.bottom + 40 + k * 45, b.w + 40 + k * 30, 45), "stone", sw=3)
-    things.door(s, b.sub(0.5, 0.5, 0.86, 0.98))
+        s.rect(Box(b.x, b.bottom - 22 - (2 - k) * 44, b.w * (0.8 + 0.1 * k), 44), "stone", sw=3)
+    things.door(s, b.sub(0.5, 0.37, 0.8, 0.72))
 
 
 def _steel_door(s, b, st=()):
@@ -801,10 +864,6 @@ def _beam(s, b, st=()):
            "#fff3b0", stroke="none", opacity=0.4)
 
 
-def _clock_close(s, b, st=()):
-    things.case_clock(s, b.sub(0.5, 0.45, 0.9, 1.2), st)
-
-
 def _fuse_big(s, b, st=()):
     things.fuse_board(s, b, st)
 
@@ -881,7 +940,7 @@ def _safe_open(s, b, st=()):
 
 
 def _hook_low(s, b, st=()):
-    s.line(b.x, -2000, b.x, b.top + 20, stroke="#6c6f76", sw=6)
+    s.line(b.x, b.top, b.x, b.top + 20, stroke="#6c6f76", sw=6)
     s.path(f"M{b.x},{b.top + 20} v{b.h * 0.4} a{b.w * 0.15},{b.w * 0.15} 0 1 1 {-b.w * 0.3},0", stroke=INK, sw=10)
 
 
@@ -909,21 +968,13 @@ def _labels(s, b, st=()):
             s.path(f"M{p.left + 10},{p.y} q10,-20 20,0 t20,0 t20,0 t20,0", stroke=INK, sw=3)
 
 
-def _dais(s, b, st=()):
-    """A carpeted step up to the reading nook."""
-    s.rect(b, "wood", sw=4)
-    s.rect(b.sub(0.5, 0.1, 1.04, 0.14), "fabric", sw=3, rx=6)
-    for k in range(1, 3):
-        s.line(b.left, b.top + b.h * k / 3, b.right, b.top + b.h * k / 3, stroke="#5e3c22", sw=3)
-
-
 def _door_side(s, b, st=()):
     things.door(s, b.sub(0.5, 0.5, 0.9, 1), fill="lightwood")
 
 
 def _ladder_up(s, b, st=()):
     s.rect(b, "#2a1a10", sw=4)
-    things.ladder(s, b.sub(0.5, 0.6, 0.5, 1.2))
+    things.ladder(s, b.sub(0.5, 0.5, 0.5, 1.0))
 
 
 def _library_door(s, b, st=()):
@@ -943,10 +994,6 @@ def _dancer(s, b, st=()):
     things.dancer_stand(s, b)
 
 
-def _portrait_small(s, b, st=()):
-    things.portrait(s, b.sub(0.5, 0.5, 0.8, 0.8))
-
-
 def _pillow(s, b, st=()):
     s.rect(b.sub(0.5, 0.5, 0.9, 0.6), "#f8f4ec", sw=3, rx=40)
 
@@ -963,9 +1010,17 @@ def _chair(s, b, st=()):
 
 
 def _glass_door(s, b, st=()):
-    s.rect(b, "darkwood", sw=4)
-    s.rect(b.sub(0.5, 0.4, 0.8, 0.6), "night", sw=3)
-    s.rect(b.sub(0.5, 0.4, 0.8, 0.6), "glass", stroke="none", opacity=0.3)
+    """The garden door: up two steps, as the hall's kitchen door is, glazed onto the conservatory's green."""
+    for k in range(2):
+        s.rect(Box(b.x, b.bottom - 22 - (1 - k) * 44, b.w * (0.85 + 0.15 * k), 44), "stone", sw=3)
+    door = b.sub(0.5, 0.4, 0.8, 0.78)
+    s.rect(door, "darkwood", sw=4)
+    glass = door.sub(0.5, 0.36, 0.76, 0.56)
+    s.rect(glass, "#3e6a44", sw=3)
+    s.line(glass.x, glass.top, glass.x, glass.bottom, stroke="#5e3c22", sw=6)
+    s.line(glass.left, glass.y, glass.right, glass.y, stroke="#5e3c22", sw=6)
+    s.rect(glass, "glass", stroke="none", opacity=0.3)
+    knob(s, door.right - door.w * 0.14, door.y + door.h * 0.12, r=10)
 
 
 def _garden_bench(s, b, st=()):
@@ -973,16 +1028,6 @@ def _garden_bench(s, b, st=()):
     s.rect(b.sub(0.5, 0.2, 1, 0.1), "lightwood", sw=3)
     things.legs(s, b.sub(0.5, 0.75, 1, 0.5), b.at(0.5, 0.5)[1])
     s.rect(b.sub(0.3, 0.36, 0.3, 0.06), "paper", sw=2)
-
-
-def _sundial_face(s, b, st=()):
-    s.circle(b.x, b.y, min(b.w, b.h) * 0.45, "#c8c0b0", sw=4)
-    for k in range(12):
-        a = 3.14159 * k / 11
-        import math as m
-        s.line(b.x - m.cos(a) * b.w * 0.3, b.y - m.sin(a) * b.w * 0.3, b.x - m.cos(a) * b.w * 0.4,
-               b.y - m.sin(a) * b.w * 0.4, sw=4)
-    s.poly([(b.x, b.y), (b.x, b.y - b.h * 0.35), (b.x + b.w * 0.15, b.y)], "brass", sw=3)
 
 
 def _broken_case(s, b, st=()):
@@ -1065,15 +1110,15 @@ THINGS.update({
     "workshop_beyond": _workshop_beyond, "coat": _coat, "photo_wife": _photo_wife, "chest_big": _chest_big,
     "chest_open": _chest_open, "alcove_dark": _alcove_dark, "alcove_lit": alcove_close(True), "door_wood": _door_wood,
     "plate0": brass_plate_thing(set()), "plate1": brass_plate_thing({"one"}), "front_door_open": _front_door_open,
-    "beam": _beam, "clock_close": _clock_close, "spin8": spinning_face(8), "spin12": spinning_face(12),
+    "beam": _beam, "spin8": spinning_face(8), "spin12": spinning_face(12),
     "spin4": spinning_face(4), "fuse_big": _fuse_big, "red_glow_wall": _red_glow_wall, "stove_big": _stove_big,
     "firebox": _firebox, "stovepipe": _stovepipe, "strongbox_open": _strongbox_open, "clock_box_open": _clock_box_open,
     "bench_tools": _bench_tools, "gear_shelf": _gear_shelf, "automaton_chest": _automaton_chest,
     "automaton_face": _automaton_face, "hands": _hands, "safe_open": _safe_open, "hook_low": _hook_low,
     "rope": _rope, "pliers": _pliers, "labels": _labels, "door_side": _door_side, "ladder_up": _ladder_up,
-    "library_door": _library_door, "dais": _dais, "reading_lamp": _reading_lamp, "dancer": _dancer,
-    "portrait_small": _portrait_small, "pillow": _pillow, "medicine_shut": _medicine_shut, "chair": _chair,
-    "glass_door": _glass_door, "garden_bench": _garden_bench, "sundial_face": _sundial_face,
+    "library_door": _library_door, "reading_lamp": _reading_lamp, "dancer": _dancer,
+    "pillow": _pillow, "medicine_shut": _medicine_shut, "chair": _chair,
+    "glass_door": _glass_door, "garden_bench": _garden_bench,
     "broken_case": _broken_case, "eyes": _eyes, "tap": _tap, "mirror_fog": _mirror_fog, "drain": _drain,
     "cupboard_open": _cupboard_open, "round_window": _round_window, "trunk_open": _trunk_open,
     "eyepiece": _eyepiece, "under_bed": _under_bed, "diary_sketch": _diary_sketch, "medicine": _medicine,
@@ -1097,13 +1142,17 @@ def rect_of(place, where):
     raise RoomError(f"view {place.name}: the drawing names the hotspot \"{where}\", which the room description does not have")
 
 
+# Things on a lock's face besides its dials: lock 8's pressure lamp, lit until the valve is eased.
+LOCK_THINGS = {135: [T("pressure_lamp", "k28", {"lit"}, 28), T("pressure_lamp", "k28", (), "base")]}
+
+
 def composition(place, model):
     """(background, entries) for a view, from the table or from its hotspots."""
     n = place.name
     if n in ART:
         return ART[n]
     if place.lock:
-        return ("lock", [])
+        return ("lock", LOCK_THINGS.get(n, []))
     entries = [T(BY_SPOT[s.name], s.name) for s in place.spots if s.name in BY_SPOT]
     if model.room_of(n).name:
         return ("wall", WALL_EXTRAS.get(n, []) + entries)
@@ -1130,11 +1179,23 @@ def background(s, bg, style, name):
 
 
 def draw_entries(s, place, entries, keep):
+    """Draws the entries `keep` lets through; yields each with its drawn box
+    as a room rectangle (x, y, w, h), or None when it drew nothing."""
     for thing, where, states, layer in entries:
         if not keep(layer):
             continue
-        x, y, w, h = rect_of(place, where)
-        THINGS[thing](s, room_rect(x, y, w, h), states)
+        s.measure()
+        THINGS[thing](s, room_rect(*rect_of(place, where)), states)
+        box = s.measure()
+        yield (thing, where, layer, box and ((box[0] + box[2]) / 2, -(box[1] + box[3]) / 2, box[2] - box[0],
+                                             box[3] - box[1]))
+
+
+def measured_entries(place, model):
+    """Every entry of a view or close-up, each layer included, with its drawn box."""
+    entries = composition(place, model)[1] if isinstance(place.name, int) else close_up_entries(place)
+    size = (W, H) if isinstance(place.name, int) else room_model.CLOSE_UP_SIZE
+    return list(draw_entries(Svg(*size), place, entries, lambda layer: True))
 
 
 LOCK_BODY = {1: "brass", 2: "darkwood", 3: "darkwood", 4: "darkwood", 5: "#5a6a5a", 6: "wood", 7: "iron", 8: "#3e4a44"}
@@ -1162,19 +1223,28 @@ def lock_face(s, place):
     s.rect(a.grow(16), "#1a1008", stroke="none", rx=40, opacity=0.7)
     dials_top = max(y + r[3] / 2 for y, r in zip(ys, rects))
     clue = room_rect(0, max(470, dials_top + 110), 420, 140)
+    below = [room_rect(x, y - r[3] / 2 - 70, 110, 110) for x, y, r in zip(xs, ys, rects)]
+    if n in CONDITIONS:
+        condition_plate(n)(s, clue)
     if n == 4:
-        THINGS["watch_plate"](s, clue)
-    elif n == 6:
-        THINGS["flame_plate"](s, clue)
+        # the first dial sets the short hand, the second the long one
+        for k, b in enumerate(below):
+            clock_face(s, b.x, b.y, b.w * 0.45, hours=None if k else 0, minutes=0 if k else None, ticks=False,
+                       hand=INK)
     elif n == 7:
-        # a compass rose: the dials are compass needles, gold turning one way and silver the other
+        # a compass rose: the dials are compass needles, gold turning one way and silver the other;
+        # they are numbered as the gear clock's sub-dials are
         r = clue.h * 0.48
         s.circle(clue.x, clue.y, r, "brass", sw=3)
         s.poly(star(4, clue.x, clue.y, r * 0.9, 0.3), "#f4ecd0", sw=2)
+        for k, b in enumerate(below):
+            s.text(b.x, b.y, str(k + 1), b.h * 0.8, fill="#f4ecd0", family="DejaVu Sans")
     elif n == 3:
-        s.rect(clue, "night", rx=20, sw=3)
-        for k in range(5):
-            sky_symbol(s, clue.left + clue.w * (k + 0.5) / 5, clue.y, clue.h * 0.28, (0, 1, 2, 5, 7)[k])
+        # every symbol the dials turn through, in the dials' order
+        strip = Box(0, clue.y, 900, 130)
+        s.rect(strip, "night", rx=20, sw=3)
+        for k in range(9):
+            sky_symbol(s, strip.left + strip.w * (k + 0.5) / 9, strip.y, strip.h * 0.34, k)
 
 
 def draw_place(place, model, keep, crop=None, clear=False):
@@ -1195,7 +1265,7 @@ def draw_place(place, model, keep, crop=None, clear=False):
         entries = close_up_entries(place)
         if not clear:
             close_up_background(s)
-    draw_entries(s, place, entries, keep)
+    list(draw_entries(s, place, entries, keep))
     if not clear and is_view and name == "Cellar" and place.name not in (46,):
         dark(s, 0.25)
     if crop:
@@ -1230,13 +1300,14 @@ CLOSE_UPS = {
     "8_1": [T("item8_1", CENTRE)], "8_2": [T("key_bow", (0, 60, 700, 600))], "8_3": [T("key_shaft", (0, 40, 300, 800))],
     "8_4": [T("bow_engraving", (0, 40, 600, 700))],
     "9_1": [T("watch_running", "k1"), T("watch_stopped", "k1", (), 1), T("turn_over", "back")],
-    "9_2": [T("watch_back", (0, 0, 800, 800))], "9_3": [T("chain", (0, 40, 700, 800))],
+    "9_2": [T("watch_back", (0, 0, 800, 800)), T("clock_first", (0, 470, 500, 140))], "9_3": [T("chain", (0, 40, 700, 800))],
     "9_4": [T("watch_back_key", (0, 0, 800, 800))],
-    "10_1": [T("music_box_closed", (-40, 142, 560, 640))],
+    "10_1": [T("music_box_closed", (-60, 60, 800, 900))],
     "10_2": [T("music_box_open", (0, 40, 800, 700)), T("red_bulb_in_box", "bulb")],
     "10_3": [T("music_box_open", (0, 40, 800, 700))], "10_4": [T("box_bottom", (0, 0, 800, 600))],
     "10_5": [T("lid_painting", (0, 40, 700, 800))], "10_6": [T("comb_drum", (0, 40, 800, 500))],
-    "10_7": [T("box_crank", (0, 0, 400, 400), {"rusty"})], "10_8": [T("box_crank", (0, 0, 400, 400))],
+    "10_7": [T("box_wall", (-280, 0, 240, 480)), T("box_crank", (0, 0, 400, 400), {"rusty"})],
+    "10_8": [T("box_wall", (-280, 0, 240, 480)), T("box_crank", (0, 0, 400, 400))],
     "10_9": [T("box_side", (0, 40, 800, 500))], "10_10": [T("box_side", (0, 40, 800, 500), {"right"})],
     "10_11": [T("box_side", (0, 40, 800, 500), {"back"})], "10_12": [T("heart_label", (0, 0, 500, 400))],
 }
@@ -1262,7 +1333,7 @@ def _turn_over(s, b, st=()):
 def _maker_mark(s, b, st=()):
     torch_drawing(s, Box(b.x, b.y, b.w * 1.6, b.h * 0.9))
     s.circle(b.x - b.w * 0.2, b.y, b.h * 0.14, "#f6ecd0", sw=3)
-    clock_face(s, b.x - b.w * 0.2, b.y, b.h * 0.11, hours=10, minutes=10, ticks=False)
+    clock_face(s, b.x - b.w * 0.2, b.y, b.h * 0.11, hours=12, minutes=0, ticks=False)   # a maker's mark, not a time to read
 
 
 def _gear_teeth(s, b, st=()):
@@ -1373,8 +1444,19 @@ def _comb_drum(s, b, st=()):
                sw=2)
 
 
+def _clock_first(s, b, st=()):
+    """An engraving on the watch's back: the great clock first, then the watch, for one key winds them in turn."""
+    s.rect(b, "silver", sw=3, rx=16)
+    things.case_clock(s, b.sub(0.2, 0.5, 0.13, 0.86))
+    arrow(s, b.x, b.y, b.h * 0.36, 90, "brass")
+    watch_drawing(s, b.sub(0.8, 0.5, 0.2, 0.8), face_only=True)
+
+
+def _box_wall(s, b, st=()):
+    s.rect(b, "wood", sw=5)
+
+
 def _box_crank(s, b, st=()):
-    s.rect(Box(b.x - b.w * 0.7, b.y, b.w * 0.6, b.h * 1.2), "wood", sw=5)
     s.line(b.x - b.w * 0.4, b.y, b.x, b.y, sw=24)
     s.line(b.x, b.y, b.x, b.y - b.h * 0.4, sw=24)
     s.line(b.x, b.y, b.x, b.y - b.h * 0.4, stroke="#d4a544", sw=12)
@@ -1411,7 +1493,7 @@ THINGS.update({
     "watch_stopped": _watch_stopped, "chain": _chain, "watch_back": _watch_back, "watch_back_key": _watch_back_key,
     "music_box_closed": _music_box_closed, "music_box_open": _music_box_open, "red_bulb_in_box": _red_bulb_in_box,
     "box_bottom": _box_bottom, "lid_painting": _lid_painting, "comb_drum": _comb_drum, "box_crank": _box_crank,
-    "box_side": _box_side, "heart_label": _heart_label,
+    "box_side": _box_side, "box_wall": _box_wall, "clock_first": _clock_first, "heart_label": _heart_label,
 })
 
 
@@ -1454,3 +1536,50 @@ def room_pictures(model):
     for place in list(model.views.values()) + list(model.close_ups.values()):
         for name, s, _rect in overlay_pictures(place, model):
             yield name, s
+
+
+# ---- what the art build checks ------------------------------------------------------
+
+# Hotspots on a part of a bigger drawing: (view or close-up, hotspot) -> that drawing.
+PARTS = {
+    (3, "lock1"): "bigdoor", (3, "inside1"): "bigdoor", (3, "lock2"): "bigdoor", (3, "inside2"): "bigdoor",
+    (3, "lock3"): "bigdoor", (3, "inside3"): "bigdoor", (13, "socket"): "lamp_socket", (31, "axis"): "globe_big",
+    (152, "books"): "shelf_close", (153, "books"): "shelf_close", (67, "candle"): "alcove_dark",
+    (67, "photo"): "alcove_dark", (68, "photo"): "alcove_lit", (98, "down"): "stairs", (141, "hole"): "clock_dial",
+    (142, "key"): "clock_dial", (43, "switch"): "fuse_big", (116, "case"): "crates", (81, "axle"): "gear_clock_open",
+    (54, "face"): "automaton_chest", (54, "hand"): "automaton_chest", (63, "eyes"): "automaton_face",
+    (60, "pliers"): "tool_wall", ("9_2", "hole"): "watch_back", ("10_1", "crank"): "music_box_closed",
+    (209, "face"): "sundial", (105, "fire"): "stove_big", (4, "globe"): "globe_stand", (9, "wick"): "candle",
+}
+
+# Things drawn over others by design: (the lower, the one on or in it).
+STANDS_ON = {
+    ("cabinet_body", "cdoor"), ("compartment", "tin"), ("compartment", "item3_2"), ("tin", "item3_2"),
+    ("compartment", "item10_1"), ("compartment", "item5_2"), ("globe_stand", "globe_sphere"),
+    ("drawer_open", "letter"), ("globe_big", "globe_sphere"), ("wardrobe_inside", "item4_1"),
+    ("armchair", "torch_lying"), ("shelf_close", "item3_1"), ("chest", "latch"), ("lever_plate", "lever_arm"),
+    ("coat", "item9_1"), ("chest_big", "latch"), ("chest_open", "item6_1"), ("drawer_open", "winding_key"),
+    ("door_wood", "plate0"), ("door_wood", "plate1"), ("fuse_big", "socket"), ("red_glow_wall", "red_digits"),
+    ("red_glow_wall", "red_lamp"), ("stove_big", "firebox"), ("strongbox_open", "item1_2"),
+    ("clock_box_open", "piece_a"), ("automaton_chest", "gear_socket"), ("hands", "piece_b"), ("safe_open", "item2_2"),
+    ("drawer_open", "item2_1"), ("shelf_close", "moon_book"), ("secret_cabinet", "cradle"), ("bed", "pillow"),
+    ("nightstand", "diary"), ("bathtub", "tap"), ("telescope", "eyepiece"), ("gear_shelf", "jar"),
+    ("pipes", "gauge"), ("watch_running", "watch_stopped"), ("music_box_open", "red_bulb_in_box"),
+    ("case_clock", "hatch"), ("case_clock", "clock_dial"), ("lamp_socket", "lit_bulb"), ("armchair", "under_dark"),
+    ("bed", "under_dark"), ("box_wall", "box_crank"), ("desk", "inkwell"), ("sideboard", "vase"), ("sink", "cup"), ("table", "cup"),
+}
+
+
+def art_problems(model):
+    """Every mismatch of the pictures with the hotspots, one sentence each."""
+    out = []
+    for place in list(model.views.values()) + list(model.close_ups.values()):
+        where = f"view {place.name}" if isinstance(place.name, int) else f"close-up {place.name}"
+        measured = measured_entries(place, model)
+        rects = {m[1]: rect_of(place, m[1]) for m in measured}
+        # the lit stairs are the background of their views; a hotspot may lie on them
+        stairs = [("stairs", None, None, (0, 0, W, H))] if composition(place, model)[0] == "stairs_lit" else []
+        parts = {spot: thing for (name, spot), thing in PARTS.items() if name == place.name}
+        out += checks.spot_problems(where, [(s.name, s.rect) for s in place.spots], measured + stairs, rects, parts)
+        out += checks.overlap_problems(where, [m for m in measured if m[0] != "detail"], STANDS_ON)
+    return out

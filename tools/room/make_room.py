@@ -96,13 +96,25 @@ def overlays(place):
     return out
 
 
-def spots(place):
-    return [placed(s.name, s.rect, [button(binding(s.action))]) for s in place.spots]
+# The scene component that plays a hotspot's own sound: Se_goKelo on the views, its twin Se_go2Kelo in close-ups.
+SOUND_COMPONENT = {True: ("Se_goKelo", "Sego"), False: ("Se_go2Kelo", "Sego2")}
+
+
+def spots(place, path):
+    out = []
+    for s in place.spots:
+        if s.sound is None:
+            out.append(placed(s.name, s.rect, [button(binding(s.action))]))
+            continue
+        component, operation = SOUND_COMPONENT[isinstance(place.name, int)]
+        out.append(placed(s.name, s.rect, [button(binding(s.action), f"{path}/{s.name}/{component}.{operation}"),
+                                           {"type": component, "noSE": s.sound}]))
+    return out
 
 
 def view_object(view, model):
     components = [image(f"pictures/view{view.number:03d}.png")]
-    children = overlays(view) + spots(view)
+    children = overlays(view) + spots(view, f"Canvas/PanelRooms/View{view.number:03d}")
     if view.lock:
         component, dials = lock_parts(view)
         components.append(component)
@@ -113,7 +125,7 @@ def view_object(view, model):
 
 
 def close_up_object(close_up, k):
-    children = overlays(close_up) + spots(close_up)
+    children = overlays(close_up) + spots(close_up, f"Canvas/PanelItems/Item{close_up.name}")
     if close_up.back:
         children.append(placed("Back", room_model.CLOSE_UP_BACK,
                                [image("pictures/arrow_back.png"), button(binding(close_up.back))]))

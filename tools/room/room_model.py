@@ -75,6 +75,7 @@ class Spot:
     rect: tuple
     action: object
     line: int
+    sound: int = None   # a sound effect the tap plays besides its action's own
 
 
 @dataclass
@@ -145,6 +146,16 @@ def parse_target(text, where):
     raise RoomError(f"{where}: \"{text}\" is neither a view, a close-up nor a handler of the room")
 
 
+def parse_sound(text, where):
+    """The N of ", sound N" after a hotspot's action, or None."""
+    if not text:
+        return None
+    words = text.split()
+    if len(words) != 2 or words[0] != "sound" or not words[1].isdigit():
+        raise RoomError(f"{where}: after the action write \", sound N\" with N a sound effect number")
+    return int(words[1])
+
+
 def parse_rect(fields, where):
     try:
         return tuple(int(f) for f in fields)
@@ -188,8 +199,10 @@ def parse(path):
             raise RoomError(f"{where}: \"{kind}\" must follow a view or a close-up")
         elif kind == "spot":
             if len(head) != 5:
-                raise RoomError(f"{where}: write \"spot NAME X Y W H: ACTION\"")
-            place.spots.append(Spot(head[0], parse_rect(head[1:], where), parse_target(tail, where), number))
+                raise RoomError(f"{where}: write \"spot NAME X Y W H: ACTION\" or \"...: ACTION, sound N\"")
+            action, _, sound = tail.partition(",")
+            place.spots.append(Spot(head[0], parse_rect(head[1:], where), parse_target(action.strip(), where), number,
+                                    parse_sound(sound, where)))
         elif kind in ("kesi", "panel"):
             if len(head) != 5:
                 raise RoomError(f"{where}: write \"{kind} N X Y W H: WHAT IT SHOWS\"")
@@ -333,7 +346,8 @@ def map_text(model):
            "|---|---|---|---|"]
 
     def row(name, place, room_walls):
-        spots = [f"{s.name}: {describe(s.action)}" for s in place.spots]
+        spots = [f"{s.name}: {describe(s.action)}" + (f" (sound {s.sound})" if s.sound is not None else "")
+                 for s in place.spots]
         spots += [f"Kesi{k.number} ({k.text})" for k in place.kesi]
         spots += [f"PANEL{p.number} ({p.text})" for p in place.panels]
         if place.lock:
