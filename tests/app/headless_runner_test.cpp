@@ -99,6 +99,9 @@ TEST(CommandLineTest, ScriptMistakesNameTheirLine) {
         {"inf key back", "a line starts with its time in seconds from 0 to 86400, not \"inf\""},
         {"1 tap 1e39 0", "a point X Y needs numbers from -3.4e38 to 3.4e38"},
         {"1 tap 0 nan", "a point X Y needs numbers from -3.4e38 to 3.4e38"},
+        // The quit dialog's Yes waits at x 4500, off the canvas.
+        {"1 tap 4300 0", "the point 4300 0 is off the canvas (x from -540 to 540, y from -960 to 960)"},
+        {"1 tap 0 -960.5", "the point 0 -960.5 is off the canvas (x from -540 to 540, y from -960 to 960)"},
         {"1 slide Canvas/Music 1e39", "slide needs a slider path and a value from -3.4e38 to 3.4e38"},
         {"1 flag 1e2 1", "flag needs a whole index from 0 to 255 and 0 or 1"},
         {"1 flag 15.9 1", "flag needs a whole index from 0 to 255 and 0 or 1"},
