@@ -17,7 +17,9 @@ namespace {
 
 using Result = testing_support::ProgramResult;
 
-Result kelo(const std::string& args) { return testing_support::runProgram(std::string(KELO_BINARY) + " " + args); }
+Result kelo(const std::string& args, const std::string& environment = "") {
+    return testing_support::runProgram(environment + " " + std::string(KELO_BINARY) + " " + args);
+}
 
 double timeOf(const std::string& trace, const std::string& event) {
     std::istringstream lines(trace);
@@ -140,19 +142,22 @@ TEST(CommandLineTest, AStartSceneOutsideTheScenesFolderIsRefused) {
 }
 
 // A data folder the game cannot use costs this run its saves, not the game:
-// one log line, the preferences in memory, the shared picture in a temporary
-// folder.
+// one log line, the preferences in memory (so a save says it was not
+// saved), the shared picture in a temporary folder that goes at exit.
 TEST(DataFolderTest, AnUnusableDataFolderLogsOneLineAndTheGamePlays) {
     testing_support::TempDir dir;
     auto file = dir.write("file", "not a folder");
     auto cacheIsAFile = dir.path() / "data";
     dir.write("data/cache", "not a folder");
-    auto script = dir.write("share.txt", "7.5 tap Canvas/NewGame\n9 call Share.GoShare\n");
-    for (const std::filesystem::path& data : {file, std::filesystem::path("/dev/null"), std::filesystem::path("/proc"),
-                                              cacheIsAFile}) {
+    auto temporary = dir.path() / "tmp";
+    std::filesystem::create_directories(temporary);
+    auto script = dir.write("share.txt", "7.5 tap Canvas/NewGame\n9 call Share.GoShare\n10 tap Canvas/Menu/Save\n");
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {file, "NotSaved"}, {"/dev/null", "NotSaved"}, {"/proc", "NotSaved"}, {cacheIsAFile, "Saved"}};
+    for (const auto& [data, notice] : cases) {
         SCOPED_TRACE(data);
         Result run = kelo("--headless --trace --seconds 10.5 --script " + script.string() + " --data-dir " +
-                          data.string());
+                          data.string(), "TMPDIR=" + temporary.string());
         ASSERT_EQ(run.status, 0) << run.out;
         std::istringstream lines(run.out);
         int errors = 0;
@@ -166,10 +171,10 @@ TEST(DataFolderTest, AnUnusableDataFolderLogsOneLineAndTheGamePlays) {
                 shared = line.substr(at + 7, line.find(" Share ") - at - 7);
         }
         EXPECT_EQ(errors, 1) << run.out;
+        EXPECT_NE(run.out.find("show Canvas/Menu/" + std::string(notice) + "\n"), std::string::npos) << run.out;
         ASSERT_FALSE(shared.empty()) << run.out;
-        EXPECT_TRUE(std::filesystem::is_regular_file(shared)) << shared;
-        EXPECT_NE(shared.rfind(data.string(), 0), 0u) << "the picture went to the temporary folder, not " << shared;
-        std::filesystem::remove_all(std::filesystem::path(shared).parent_path());
+        EXPECT_EQ(shared.rfind(temporary.string(), 0), 0u) << "the picture went to the temporary folder, not " << shared;
+        EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "the run's temporary folder outlives it";
     }
 }
 
