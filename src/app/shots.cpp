@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "app/stderr_log.h"
 #include "engine/world.h"
 #include "game/kelo_flag_manager.h"
 #include "game/views.h"
@@ -78,7 +79,7 @@ class Shooter {
 public:
     Shooter(const Options& options, platform::sdl::Font* font)
         : scenes_(openScenes(options)),
-          canvas_(assetsFolder(options), font, platform_.log),
+          canvas_(assetsFolder(options), font, pictureProblems_),
           font_(font),
           folder_(options.shotsDir) {
         platform_.device.language = platform::languageFromLocale(options.lang.empty() ? "en" : options.lang);
@@ -131,10 +132,10 @@ public:
     bool writeContactSheet() {
         auto raw = folder_ / "contact.png";
         if (!write(raw, sheet_)) return false;
-        platform::sdl::SoftwareCanvas sheetCanvas(folder_, font_, platform_.log, sheet_.width, sheet_.height);
+        platform::sdl::SoftwareCanvas sheetCanvas(folder_, font_, pictureProblems_, sheet_.width, sheet_.height);
         platform::DisplayList list;
         platform::ImageDraw thumbnails;
-        thumbnails.picture = raw.string();
+        thumbnails.picture = raw.filename().string();
         thumbnails.width = kCanvasWidth;
         thumbnails.height = kCanvasHeight;
         list.items.emplace_back(std::move(thumbnails));
@@ -147,6 +148,9 @@ public:
         sheetCanvas.draw(list);
         return write(raw, sheetCanvas.capture());
     }
+
+    // Pictures that could not be loaded, each named once on stderr as it was drawn.
+    std::size_t missingPictures() const { return pictureProblems_.errors(); }
 
 private:
     engine::GameObject* strip(const char* path) {
@@ -169,6 +173,7 @@ private:
     }
 
     platform::HeadlessPlatform platform_;
+    StderrLog pictureProblems_{"kelo shots"};
     std::unique_ptr<engine::SceneLibrary> scenes_;
     platform::sdl::SoftwareCanvas canvas_;
     platform::sdl::Font* font_;
@@ -190,9 +195,9 @@ int runShots(const Options& options) {
         return 1;
     }
     platform::sdl::SdlLibraries libraries(0);
-    std::optional<platform::sdl::Font> font;
-    if (auto file = platform::sdl::findGameFont()) font.emplace(*file);
-    Shooter shooter(options, font ? &*font : nullptr);
+    StderrLog log("kelo shots");
+    std::unique_ptr<platform::sdl::Font> font = platform::sdl::openGameFont(log);
+    Shooter shooter(options, font.get());
     try {
         shooter.openRoom(options.shotFlags);
     } catch (const std::exception& e) {
@@ -200,6 +205,12 @@ int runShots(const Options& options) {
         return 1;
     }
     if (!shooter.shootViews() || !shooter.shootCloseUps() || !shooter.writeContactSheet()) return 1;
+    // Placeholders in the shots would pass for the pictures under review.
+    if (std::size_t missing = shooter.missingPictures()) {
+        std::cerr << "kelo shots: " << missing << (missing == 1 ? " picture" : " pictures")
+                  << " cannot be loaded; the shots show placeholders in their place.\n";
+        return 1;
+    }
     std::cout << "kelo shots: 210 views, 41 close-ups and contact.png written to " << options.shotsDir.string() << ".\n";
     return 0;
 }

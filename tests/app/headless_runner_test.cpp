@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/sdl/font.h"
+#include "platform/sdl/sdl_libraries.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -176,6 +178,43 @@ TEST(DataFolderTest, AnUnusableDataFolderLogsOneLineAndTheGamePlays) {
         EXPECT_EQ(shared.rfind(temporary.string(), 0), 0u) << "the picture went to the temporary folder, not " << shared;
         EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "the run's temporary folder outlives it";
     }
+}
+
+// The store is set aside before the first frame, so the line goes to stderr
+// whether or not the run traces.
+TEST(DataFolderTest, ABrokenStoreMovedAsideIsToldOnStderrWithoutTrace) {
+    testing_support::TempDir dir;
+    dir.write("preferences.db", std::string(4096, 'x'));
+    Result run = kelo("--headless --seconds 0 --data-dir " + dir.path().string());  // nothing on stdout without --trace
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "kelo: Preferences file '" + (dir.path() / "preferences.db").string() +
+                           "' could not be used (file is not a database); moved it to '" +
+                           (dir.path() / "preferences.db.broken-1").string() + "' and started with empty preferences.\n");
+}
+
+// A font file emptied behind fontconfig's cache: fontconfig still names it,
+// and the game plays on without texts, as when there is no font at all.
+TEST(HeadlessRunnerTest, AFontThatCannotBeOpenedLeavesTheTextsUndrawnWithOneLine) {
+    if (testing_support::runProgram("fc-cache --version").status != 0) GTEST_SKIP() << "no fc-cache";
+    platform::sdl::SdlLibraries libraries(0);
+    auto installed = platform::sdl::findGameFont();
+    if (!installed) GTEST_SKIP() << "no font installed";
+    testing_support::TempDir dir;
+    auto font = dir.path() / "fonts" / installed->path.filename();
+    std::filesystem::create_directories(font.parent_path());
+    std::filesystem::copy_file(installed->path, font);
+    auto config = dir.write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" + font.parent_path().string() +
+                                              "</dir><cachedir>" + (dir.path() / "cache").string() +
+                                              "</cachedir></fontconfig>");
+    std::string environment = "FONTCONFIG_FILE=" + config.string();
+    ASSERT_EQ(testing_support::runProgram(environment + " fc-cache " + font.parent_path().string()).status, 0);
+    std::filesystem::resize_file(font, 0);
+
+    Result run = kelo("--headless --trace --seconds 8 --data-dir " + dir.path().string(), environment);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find(" log-error The font " + font.string() + " cannot be opened: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("; texts are not drawn.\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("scene kelotitle"), std::string::npos) << run.out;
 }
 
 TEST(CheckTest, PassesOnTheShippedScenesAndNamesFileAndPlaceOnABrokenCopy) {
