@@ -133,8 +133,10 @@ public:
     void preload(const std::vector<platform::SharedString>& pictures) override {
         asked.clear();
         for (auto& p : pictures) asked.insert(p.str());
+        ++requests;
     }
     std::set<std::string> asked;
+    int requests = 0;
 };
 
 TEST(ViewsTest, TheViewsBesideTheOneInSightAndThoseItsButtonsGoToAreLoadedAhead) {
@@ -158,6 +160,34 @@ TEST(ViewsTest, TheViewsBesideTheOneInSightAndThoseItsButtonsGoToAreLoadedAhead)
     game.world->run(game.component<game::MovesKelo>(),
                     *engine::Registry::instance().of<game::MovesKelo>().operation("STAGE002"));
     EXPECT_EQ(renderer.asked, (std::set<std::string>{"v1.png", "v3.png", "v4.png"}));
+}
+
+// Each go-to asked for its own views ahead, each time over all the bindings
+// of the view in sight: 10,000 bindings took 16 s a tap.
+TEST(ViewsTest, ATapThatMovesTheStripManyTimesAsksAheadOnceForWhereItEnds) {
+    testing_support::TempDir scenes;
+    auto view = [](int n, const std::string& children = "") {
+        return R"({"name": "V)" + std::to_string(n) + R"(", "position": [)" + std::to_string(2500 * (n - 1)) +
+               R"(, 0], "size": [1080, 1920], "components": [{"type": "Image", "picture": "v)" + std::to_string(n) +
+               R"(.png"}], "children": [)" + children + "]}";
+    };
+    std::string back = R"(, "Room/MovesKelo.STAGE001")";
+    std::string bindings = R"("Room/MovesKelo.STAGE001")";
+    for (int i = 0; i < 200; ++i) bindings += back;
+    std::string many = R"({"name": "Go", "size": [100, 100], "components": [{"type": "Image", "picture": "go.png"},
+                            {"type": "Button", "onClick": [)" + bindings + R"(, "Room/MovesKelo.STAGE005"]}]})";
+    scenes.write("scene.json", R"({"objects": [{"name": "Room", "components": [{"type": "MovesKelo", "PanelRooms": "Strip"}]},
+        {"name": "Strip", "children": [)" + view(1, many) + "," + view(2) + "," + view(4) + "," + view(5) + "," +
+                                   view(6) + "]}]}");
+    testing_support::TestGame game(scenes.path());
+    AheadRecorder renderer;
+    game.world->services().renderer = &renderer;
+    game.world->loadScene("scene");
+    game.frame();
+    renderer.requests = 0;
+    game.tap("Strip/V1/Go");
+    EXPECT_EQ(renderer.requests, 1);
+    EXPECT_EQ(renderer.asked, (std::set<std::string>{"v4.png", "v6.png"})) << "beside view 5, where the tap ends";
 }
 
 TEST(ViewsTest, AGoToWithoutItsStripStopsAndMovesNothing) {
