@@ -1,9 +1,14 @@
 #include "app/shots.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <deque>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/session.h"
 #include "app/stderr_log.h"
@@ -75,6 +80,46 @@ platform::TextDraw label(int view, float centreX, float baseline) {
     return platform::TextDraw{std::move(mesh), 0, 0, static_cast<int>(kLabelSize)};
 }
 
+// Encodes and writes the shots on threads of their own, a few at a time:
+// PNG compression is most of the time the shots take, and it is one
+// picture's alone. The first file that cannot be written is named once.
+class ShotWriter {
+public:
+    explicit ShotWriter(platform::Screen& screen)
+        : screen_(screen), inFlight_(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) {}
+    ~ShotWriter() { finish(); }
+
+    // False once a write has failed.
+    bool write(std::filesystem::path file, platform::RgbImage image) {
+        if (pending_.size() >= inFlight_) collect();
+        pending_.push_back(std::async(std::launch::async, [this, file = std::move(file), image = std::move(image)] {
+            bool written = screen_.writeFile(file, screen_.encodePng(image));
+            SDL_TLSCleanup();  // what SDL kept for this thread (its error text)
+            return written ? std::string() : file.string();
+        }));
+        return failed_.empty();
+    }
+    // Waits for every write; false if one failed.
+    bool finish() {
+        while (!pending_.empty()) collect();
+        return failed_.empty();
+    }
+
+private:
+    void collect() {
+        std::string failed = pending_.front().get();
+        pending_.pop_front();
+        if (failed.empty() || !failed_.empty()) return;
+        failed_ = failed;
+        std::cerr << "kelo shots: " << failed << " cannot be written.\n";
+    }
+
+    platform::Screen& screen_;
+    std::size_t inFlight_;
+    std::deque<std::future<std::string>> pending_;
+    std::string failed_;
+};
+
 class Shooter {
 public:
     Shooter(const Options& options, platform::sdl::Font* font)
@@ -131,7 +176,7 @@ public:
     // The sheet of thumbnails, with the numbers drawn over it by the game's own painter.
     bool writeContactSheet() {
         auto raw = folder_ / "contact.png";
-        if (!write(raw, sheet_)) return false;
+        if (!writer_.write(raw, sheet_) || !writer_.finish()) return false;  // the sheet is drawn from that file
         platform::sdl::SoftwareCanvas sheetCanvas(folder_, font_, pictureProblems_, sheet_.width, sheet_.height);
         platform::DisplayList list;
         platform::ImageDraw thumbnails;
@@ -146,7 +191,7 @@ public:
             list.items.emplace_back(label(n, centreX, top - 2 - kThumbHeight - kLabelSize - 1));
         }
         sheetCanvas.draw(list);
-        return write(raw, sheetCanvas.capture());
+        return writer_.write(raw, sheetCanvas.capture()) && writer_.finish();
     }
 
     // Pictures that could not be loaded, each named once on stderr as it was drawn.
@@ -162,20 +207,15 @@ private:
     platform::RgbImage shoot(const std::string& name) {
         world_->frame(kFrame);
         platform::RgbImage frame = canvas_.capture();
-        if (!write(folder_ / name, frame)) return {};
+        if (!writer_.write(folder_ / name, frame)) return {};
         return frame;
-    }
-
-    bool write(const std::filesystem::path& file, const platform::RgbImage& image) {
-        if (canvas_.writeFile(file, canvas_.encodePng(image))) return true;
-        std::cerr << "kelo shots: " << file.string() << " cannot be written.\n";
-        return false;
     }
 
     platform::HeadlessPlatform platform_;
     StderrLog pictureProblems_{"kelo shots"};
     std::unique_ptr<engine::SceneLibrary> scenes_;
     platform::sdl::SoftwareCanvas canvas_;
+    ShotWriter writer_{canvas_};
     platform::sdl::Font* font_;
     std::filesystem::path folder_;
     std::optional<engine::World> world_;
