@@ -81,8 +81,9 @@ platform::TextDraw label(int view, float centreX, float baseline) {
 }
 
 // Encodes and writes the shots on threads of their own, a few at a time:
-// PNG compression is most of the time the shots take, and it is one
-// picture's alone. The first file that cannot be written is named once.
+// PNG compression is most of the time the shots take, and each picture's
+// needs nothing of the others. The first file that cannot be written is
+// named once.
 class ShotWriter {
 public:
     explicit ShotWriter(platform::Screen& screen)

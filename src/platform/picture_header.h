@@ -12,8 +12,8 @@ struct PictureSize {
 
 // Enough of a file's start for its size: a PNG's IHDR, a WebP's first chunk.
 inline constexpr std::size_t kPictureHeaderBytes = 30;
-// Four times the canvas's longer side: larger serves no view, and a hostile
-// file of 46341 x 46341 would take more than 8 GiB to decode.
+// Twice the canvas's longer side and more: larger serves no view, and a
+// hostile file of 46341 x 46341 would take 8 GiB to decode.
 inline constexpr std::uint32_t kLargestPictureSide = 4096;
 
 // The size a PNG (IHDR) or WebP (VP8, VP8L or VP8X) file declares in its

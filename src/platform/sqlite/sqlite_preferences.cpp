@@ -127,14 +127,14 @@ std::string unusableLine(const fs::path& file, const std::string& failure,
     return line + "; " + kKeptInMemory;
 }
 
-using Keys = std::set<std::string>;
+using Rows = std::set<std::string>;
 
-// Rows of one column; false if the query failed.
-bool readColumn(sqlite3* db, const char* sql, Keys& out) {
+// Each row of a query as one text, its columns joined by spaces; false if the query failed.
+bool readRows(sqlite3* db, const char* sql, Rows& out) {
     auto keep = [](void* rows, int columns, char** values, char**) {
         std::string row;
         for (int i = 0; i < columns; ++i) row += std::string(i ? " " : "") + (values[i] ? values[i] : "");
-        static_cast<Keys*>(rows)->insert(row);
+        static_cast<Rows*>(rows)->insert(row);
         return 0;
     };
     std::string ignored;
@@ -142,12 +142,12 @@ bool readColumn(sqlite3* db, const char* sql, Keys& out) {
 }
 
 // The keys the file holds by itself: opened as immutable, SQLite reads no log beside it.
-Keys keysOfTheFileAlone(const fs::path& file) {
-    Keys keys;
+Rows keysOfTheFileAlone(const fs::path& file) {
+    Rows keys;
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(fileUri(file, "?immutable=1").c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                         nullptr) == SQLITE_OK)
-        readColumn(handle, "SELECT key FROM preferences", keys);
+        readRows(handle, "SELECT key FROM preferences", keys);
     sqlite3_close_v2(handle);
     return keys;
 }
@@ -157,15 +157,15 @@ Keys keysOfTheFileAlone(const fs::path& file) {
 // SQLite reads it: the table takes another shape, or keys the file holds go
 // missing, which no save does (keys are never deleted). Queries that fail
 // here say nothing; the store's own checks then tell what is wrong.
-bool looksDamaged(sqlite3* db, const Keys& keysBefore, std::string& failure) {
-    Keys columns, keys;
-    if (!readColumn(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('preferences')", columns))
+bool looksDamaged(sqlite3* db, const Rows& keysBefore, std::string& failure) {
+    Rows columns, keys;
+    if (!readRows(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('preferences')", columns))
         return false;
-    if (!columns.empty() && columns != Keys{"key TEXT 1 1", "value INTEGER 1 0"}) {
+    if (!columns.empty() && columns != Rows{"key TEXT 1 1", "value INTEGER 1 0"}) {
         failure = "its preferences table has another shape";
         return true;
     }
-    if (!readColumn(db, "SELECT key FROM preferences", keys) && !columns.empty()) return false;
+    if (!readRows(db, "SELECT key FROM preferences", keys) && !columns.empty()) return false;
     if (std::includes(keys.begin(), keys.end(), keysBefore.begin(), keysBefore.end())) return false;
     failure = "saved keys are missing with the log beside it, which belongs to another database";
     return true;
@@ -223,7 +223,7 @@ std::unique_ptr<Preferences> SqlitePreferences::open(const fs::path& file, Log& 
 
 std::unique_ptr<SqlitePreferences> SqlitePreferences::connect(const fs::path& file, Log& log,
                                                               std::string& failure, bool& damaged) {
-    Keys keysBefore = keysOfTheFileAlone(file);
+    Rows keysBefore = keysOfTheFileAlone(file);
     sqlite3* handle = nullptr;
     int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(handle);  // a failed open still hands back a handle that must be closed
@@ -250,7 +250,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::connect(const fs::path& fi
 // is then whole (the last writer folded its log in when it closed). A log
 // that belongs to another database is passed over the same way.
 std::unique_ptr<SqlitePreferences> SqlitePreferences::connectReadOnly(const fs::path& file, Log& log) {
-    Keys keysBefore = keysOfTheFileAlone(file);
+    Rows keysBefore = keysOfTheFileAlone(file);
     for (const char* query : {"?mode=ro", "?immutable=1"}) {
         sqlite3* handle = nullptr;
         int opened = sqlite3_open_v2(fileUri(file, query).c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
