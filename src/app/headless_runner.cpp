@@ -1,11 +1,12 @@
 #include "app/headless_runner.h"
 
 #include <iostream>
-#include <optional>
+#include <memory>
 
 #include "app/script.h"
 #include "app/session.h"
 #include "app/session_recorder.h"
+#include "app/stderr_log.h"
 #include "app/trace_printer.h"
 #include "engine/field_codec.h"
 #include "engine/registry.h"
@@ -118,7 +119,8 @@ int runHeadless(const Options& options, std::ostream& out) {
     platform::Trace* trace = options.trace ? static_cast<platform::Trace*>(&printer) : &silent;
     platform::HeadlessPlatform platform(trace);
     std::filesystem::path data = dataFolder(options);
-    DataStore store = openDataFolder(data, platform.log);
+    StderrLog storeLog("kelo", &platform.log);  // a save moved aside is news without --trace too
+    DataStore store = openDataFolder(data, storeLog);
     platform.preferences = std::move(store.preferences);
     platform.device.data = data;
     platform.device.cache = store.cache;
@@ -127,15 +129,14 @@ int runHeadless(const Options& options, std::ostream& out) {
 
     // Screenshots are real pictures of the frame, drawn without a display.
     platform::sdl::SdlLibraries libraries(0);
-    std::optional<platform::sdl::Font> font;
-    if (auto file = platform::sdl::findGameFont(platform.device.language)) font.emplace(*file);
-    platform::sdl::SoftwareCanvas canvas(assetsFolder(options), font ? &*font : nullptr, platform.log, 1080, 1920,
+    std::unique_ptr<platform::sdl::Font> font = platform::sdl::openGameFont(platform.device.language, platform.log);
+    platform::sdl::SoftwareCanvas canvas(assetsFolder(options), font.get(), platform.log, 1080, 1920,
                                          options.pictureMemory.value_or(platform::sdl::Painter::kDefaultPictureBudget));
     platform::sim::DesktopServices sim({options.ads, options.consent, data}, &platform.mainThread, trace);
     platform::Services services = platform.services();
     services.screen = &canvas;
     services.renderer = &canvas;
-    if (font) services.fonts = &*font;
+    if (font) services.fonts = font.get();
     sim.install(services);
 
     engine::World world(services, scenes.get());

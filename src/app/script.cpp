@@ -7,6 +7,7 @@
 #include "app/numbers.h"
 #include "app/options.h"
 #include "engine/registry.h"
+#include "platform/sdl/letterbox.h"
 
 namespace app {
 
@@ -33,8 +34,11 @@ std::string readEvent(ScriptEvent& e) {
     if (e.verb == "tap") {
         if (a.size() == 1) return {};
         if (a.size() != 2) return "tap needs an object path or a point X Y";
-        return parseFloat(a[0], e.x) && parseFloat(a[1], e.y) ? std::string()
-                                                               : "a point X Y needs numbers from -3.4e38 to 3.4e38";
+        if (!parseFloat(a[0], e.x) || !parseFloat(a[1], e.y)) return "a point X Y needs numbers from -3.4e38 to 3.4e38";
+        // The window drops taps on its bars: a script must not reach what no player can.
+        return platform::sdl::Letterbox{}.onCanvas({e.x, e.y})
+                   ? std::string()
+                   : "the point " + a[0] + " " + a[1] + " is off the canvas (x from -540 to 540, y from -960 to 960)";
     }
     if (e.verb == "call") return a.size() == 1 ? checkCall(a[0]) : "call needs one [PATH/]Type.Operation";
     if (e.verb == "flag") {

@@ -33,13 +33,24 @@ std::filesystem::path temporaryCache() {
     return std::filesystem::temp_directory_path(ec);
 }
 
+// A cache made for this run, or none when the system's temporary folder itself had to serve.
+RunFolder ownedCache(const std::filesystem::path& cache) {
+    std::error_code ec;
+    return RunFolder(cache == std::filesystem::temp_directory_path(ec) ? std::filesystem::path() : cache);
+}
+
 }  // namespace
+
+RunFolder::~RunFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
 
 DataStore openDataFolder(const std::filesystem::path& folder, platform::Log& log) {
     std::filesystem::path cache = folder / "cache", preferences = folder / "preferences.db";
     std::error_code failed, ignored;
     std::filesystem::create_directories(cache, failed);
-    if (!failed) return {platform::SqlitePreferences::open(preferences, log), cache};
+    if (!failed) return {platform::SqlitePreferences::open(preferences, log), cache, {}};
 
     std::filesystem::path temporary = temporaryCache();
     // A folder that holds a save, or something in the cache's place, still serves for the preferences.
@@ -47,12 +58,12 @@ DataStore openDataFolder(const std::filesystem::path& folder, platform::Log& log
         (std::filesystem::exists(preferences, ignored) || std::filesystem::exists(cache, ignored))) {
         log.error("The cache folder " + cache.string() + " cannot be made (" + failed.message() +
                   "), so shared pictures go to " + temporary.string() + ".");
-        return {platform::SqlitePreferences::open(preferences, log), temporary};
+        return {platform::SqlitePreferences::open(preferences, log), temporary, ownedCache(temporary)};
     }
     log.error("The data folder " + folder.string() + " cannot be used (" + failed.message() +
               "), so preferences are kept in memory until the game quits and shared pictures go to " +
               temporary.string() + ".");
-    return {std::make_unique<platform::MemoryPreferences>(), temporary};
+    return {platform::MemoryPreferences::forThisRunOnly(), temporary, ownedCache(temporary)};
 }
 
 std::unique_ptr<engine::SceneLibrary> openScenes(const Options& options) {

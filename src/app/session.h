@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "app/options.h"
 #include "engine/scene_file.h"
@@ -15,11 +16,26 @@ std::filesystem::path dataFolder(const Options& options);
 // Where the scene files are: --scenes, or those installed with or built beside this program.
 std::filesystem::path scenesFolder(const Options& options);
 
+// A folder made for this run alone, removed with what it holds when the run ends.
+class RunFolder {
+public:
+    RunFolder() = default;
+    explicit RunFolder(std::filesystem::path path) : path_(std::move(path)) {}
+    RunFolder(RunFolder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+    RunFolder& operator=(RunFolder&&) = delete;
+    ~RunFolder();
+
+private:
+    std::filesystem::path path_;
+};
+
 // What a run keeps in its data folder: the preferences, and the cache that
-// shared pictures go to.
+// shared pictures go to (a temporary folder of its own when the data folder
+// has no room for it).
 struct DataStore {
     std::unique_ptr<platform::Preferences> preferences;
     std::filesystem::path cache;
+    RunFolder temporary;
 };
 
 // The preferences store and the cache of the data folder; a broken store is

@@ -1,12 +1,18 @@
 #include "app/shots.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <deque>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/room_state.h"
 #include "app/session.h"
+#include "app/stderr_log.h"
 #include "engine/world.h"
 #include "game/views.h"
 #include "platform/headless/headless_platform.h"
@@ -77,11 +83,52 @@ platform::Language shotLanguage(const Options& options) {
     return platform::languageFromLocale(options.lang.empty() ? "en" : options.lang);
 }
 
+// Encodes and writes the shots on threads of their own, a few at a time:
+// PNG compression is most of the time the shots take, and each picture's
+// needs nothing of the others. The first file that cannot be written is
+// named once.
+class ShotWriter {
+public:
+    explicit ShotWriter(platform::Screen& screen)
+        : screen_(screen), inFlight_(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) {}
+    ~ShotWriter() { finish(); }
+
+    // False once a write has failed.
+    bool write(std::filesystem::path file, platform::RgbImage image) {
+        if (pending_.size() >= inFlight_) collect();
+        pending_.push_back(std::async(std::launch::async, [this, file = std::move(file), image = std::move(image)] {
+            bool written = screen_.writeFile(file, screen_.encodePng(image));
+            SDL_TLSCleanup();  // what SDL kept for this thread (its error text)
+            return written ? std::string() : file.string();
+        }));
+        return failed_.empty();
+    }
+    // Waits for every write; false if one failed.
+    bool finish() {
+        while (!pending_.empty()) collect();
+        return failed_.empty();
+    }
+
+private:
+    void collect() {
+        std::string failed = pending_.front().get();
+        pending_.pop_front();
+        if (failed.empty() || !failed_.empty()) return;
+        failed_ = failed;
+        std::cerr << "kelo shots: " << failed << " cannot be written.\n";
+    }
+
+    platform::Screen& screen_;
+    std::size_t inFlight_;
+    std::deque<std::future<std::string>> pending_;
+    std::string failed_;
+};
+
 class Shooter {
 public:
     Shooter(const Options& options, platform::sdl::Font* font)
         : scenes_(openScenes(options)),
-          canvas_(assetsFolder(options), font, platform_.log),
+          canvas_(assetsFolder(options), font, pictureProblems_),
           font_(font),
           folder_(options.shotsDir) {
         platform_.device.language = shotLanguage(options);
@@ -129,11 +176,11 @@ public:
     // The sheet of thumbnails, with the numbers drawn over it by the game's own painter.
     bool writeContactSheet() {
         auto raw = folder_ / "contact.png";
-        if (!write(raw, sheet_)) return false;
-        platform::sdl::SoftwareCanvas sheetCanvas(folder_, font_, platform_.log, sheet_.width, sheet_.height);
+        if (!writer_.write(raw, sheet_) || !writer_.finish()) return false;  // the sheet is drawn from that file
+        platform::sdl::SoftwareCanvas sheetCanvas(folder_, font_, pictureProblems_, sheet_.width, sheet_.height);
         platform::DisplayList list;
         platform::ImageDraw thumbnails;
-        thumbnails.picture = raw.string();
+        thumbnails.picture = raw.filename().string();
         thumbnails.width = kCanvasWidth;
         thumbnails.height = kCanvasHeight;
         list.items.emplace_back(std::move(thumbnails));
@@ -144,8 +191,11 @@ public:
             list.items.emplace_back(label(n, centreX, top - 2 - kThumbHeight - kLabelSize - 1));
         }
         sheetCanvas.draw(list);
-        return write(raw, sheetCanvas.capture());
+        return writer_.write(raw, sheetCanvas.capture()) && writer_.finish();
     }
+
+    // Pictures that could not be loaded, each named once on stderr as it was drawn.
+    std::size_t missingPictures() const { return pictureProblems_.errors(); }
 
 private:
     engine::GameObject* strip(const char* path) {
@@ -157,19 +207,15 @@ private:
     platform::RgbImage shoot(const std::string& name) {
         world_->frame(kFrame);
         platform::RgbImage frame = canvas_.capture();
-        if (!write(folder_ / name, frame)) return {};
+        if (!writer_.write(folder_ / name, frame)) return {};
         return frame;
     }
 
-    bool write(const std::filesystem::path& file, const platform::RgbImage& image) {
-        if (canvas_.writeFile(file, canvas_.encodePng(image))) return true;
-        std::cerr << "kelo shots: " << file.string() << " cannot be written.\n";
-        return false;
-    }
-
     platform::HeadlessPlatform platform_;
+    StderrLog pictureProblems_{"kelo shots"};
     std::unique_ptr<engine::SceneLibrary> scenes_;
     platform::sdl::SoftwareCanvas canvas_;
+    ShotWriter writer_{canvas_};
     platform::sdl::Font* font_;
     std::filesystem::path folder_;
     std::optional<engine::World> world_;
@@ -189,9 +235,9 @@ int runShots(const Options& options) {
         return 1;
     }
     platform::sdl::SdlLibraries libraries(0);
-    std::optional<platform::sdl::Font> font;
-    if (auto file = platform::sdl::findGameFont(shotLanguage(options))) font.emplace(*file);
-    Shooter shooter(options, font ? &*font : nullptr);
+    StderrLog log("kelo shots");
+    std::unique_ptr<platform::sdl::Font> font = platform::sdl::openGameFont(shotLanguage(options), log);
+    Shooter shooter(options, font.get());
     try {
         shooter.openRoom(options.room.value_or(RoomState{}));
     } catch (const std::exception& e) {
@@ -199,6 +245,12 @@ int runShots(const Options& options) {
         return 1;
     }
     if (!shooter.shootViews() || !shooter.shootCloseUps() || !shooter.writeContactSheet()) return 1;
+    // Placeholders in the shots would pass for the pictures under review.
+    if (std::size_t missing = shooter.missingPictures()) {
+        std::cerr << "kelo shots: " << missing << (missing == 1 ? " picture" : " pictures")
+                  << " cannot be loaded; the shots show placeholders in their place.\n";
+        return 1;
+    }
     std::cout << "kelo shots: 210 views, 41 close-ups and contact.png written to " << options.shotsDir.string() << ".\n";
     return 0;
 }

@@ -259,9 +259,7 @@ int runWindow(const Options& options) {
     std::filesystem::path assets = assetsFolder(options);
 
     platform::Language language = systemLanguage(options);
-    std::optional<platform::sdl::Font> font;
-    if (auto file = platform::sdl::findGameFont(language)) font.emplace(*file);
-    else log.error("No font was found through fontconfig, so texts are not drawn.");
+    std::unique_ptr<platform::sdl::Font> font = platform::sdl::openGameFont(language, log);
 
     // Made before the window, so that the window has closed by the time audio shuts down.
     platform::sdl::SdlAudio audio(assets, log);
@@ -281,7 +279,7 @@ int runWindow(const Options& options) {
     log.info(std::string("Drawing with SDL's ") + driver + " video and " + info.name + " renderer" +
              (info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vertical sync on." : ", 60 frames a second at most."));
 
-    platform::sdl::WindowRenderer renderer(sdl.renderer, assets, font ? &*font : nullptr, log,
+    platform::sdl::WindowRenderer renderer(sdl.renderer, assets, font.get(), log,
                                            options.pictureMemory.value_or(platform::sdl::Painter::kDefaultPictureBudget));
     platform::sdl::SdlDevice device(log, language, osPlatform(options), data, store.cache);
     platform::MainThreadQueue mainThread;
@@ -295,7 +293,7 @@ int runWindow(const Options& options) {
     services.audio = &audio;
     services.device = &device;
     services.screen = &renderer;
-    services.fonts = font ? static_cast<platform::FontMetrics*>(&*font) : &estimate;
+    services.fonts = font ? static_cast<platform::FontMetrics*>(font.get()) : &estimate;
     services.renderer = &renderer;
     services.mainThread = &mainThread;
     sim.install(services);  // the ad networks, the consent form and the share sheet, drawn as overlays

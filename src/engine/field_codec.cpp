@@ -1,9 +1,12 @@
 #include "engine/field_codec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
+#include "engine/format.h"
 #include "engine/registry.h"
 
 namespace engine {
@@ -182,6 +185,24 @@ bool parseBinding(std::string_view text, Binding& out, FieldContext& ctx) {
     }
     out = {target, op, std::move(arg)};
     return true;
+}
+
+bool staysInAssets(std::string_view path) {
+    std::filesystem::path p(path);
+    return !p.has_root_path() && std::none_of(p.begin(), p.end(), [](const auto& part) { return part == ".."; });
+}
+
+void checkAssetPaths(const std::string& path, FieldContext& ctx) {
+    if (!staysInAssets(path)) ctx.fail(inQuotes(path) + " leaves the assets folder (no root, no \"..\")");
+}
+
+void checkAssetPaths(const platform::SharedString& path, FieldContext& ctx) { checkAssetPaths(path.str(), ctx); }
+
+void checkAssetPaths(const std::vector<std::string>& paths, FieldContext& ctx) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        IndexedContext element(ctx, i);
+        checkAssetPaths(paths[i], element);
+    }
 }
 
 }  // namespace engine

@@ -142,6 +142,14 @@ void FieldCodec<std::vector<E>>::read(const nlohmann::json& v, std::vector<E>& o
     out = std::move(items);
 }
 
+// A file of the assets folder is named by a path relative to it that never
+// leaves it: no root, no "..". An empty path names no file.
+bool staysInAssets(std::string_view path);
+// Reports each path of a field that names asset files and leaves the folder.
+void checkAssetPaths(const std::string& path, FieldContext& ctx);
+void checkAssetPaths(const platform::SharedString& path, FieldContext& ctx);
+void checkAssetPaths(const std::vector<std::string>& paths, FieldContext& ctx);
+
 // Parses a binding text against the objects of a scene; used by the Binding
 // codec and by scripts. Returns false and reports through the context.
 bool parseBinding(std::string_view text, Binding& out, FieldContext& ctx);

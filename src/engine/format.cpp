@@ -23,4 +23,10 @@ std::string formatSeconds(double seconds) {
     return buffer;
 }
 
+std::string inQuotes(std::string_view text) {
+    constexpr std::size_t kLongest = 60;
+    if (text.size() <= kLongest) return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(text.substr(0, kLongest)) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace engine

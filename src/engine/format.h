@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/math.h"
 
@@ -12,5 +13,8 @@ std::string formatNumber(float value);
 std::string formatVec3(Vec3 v);
 // Seconds with three decimals, as trace lines are stamped.
 std::string formatSeconds(double seconds);
+// A value in quotes for a message, cut short after 60 bytes ("...") so that
+// a huge value cannot make a huge line.
+std::string inQuotes(std::string_view text);
 
 }  // namespace engine

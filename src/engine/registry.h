@@ -83,6 +83,16 @@ public:
         info_.fields.push_back(std::move(field));
         return *this;
     }
+    // A field that names files of the assets folder, refused when a path leaves it.
+    template <class F>
+    TypeBuilder& asset(const char* name, F C::*member) {
+        info_.fields.push_back({name, [member](Component& c, const nlohmann::json& v, FieldContext& ctx) {
+                                    F& value = static_cast<C&>(c).*member;
+                                    FieldCodec<F>::read(v, value, ctx);
+                                    checkAssetPaths(value, ctx);
+                                }, nullptr});
+        return *this;
+    }
     TypeBuilder& op(const char* name, void (C::*fn)(), bool bindable = true) {
         return add(name, ArgKind::None, bindable, [fn](Component& c, const Arg&) { (static_cast<C&>(c).*fn)(); });
     }
@@ -132,6 +142,8 @@ bool Registry::add(const char* name) {
 
 // Inside a KELO_REGISTER body: the name is the member's own, letter for letter.
 #define KELO_FIELD(member) type.field(#member, &Self::member)
+// A field naming asset files (pictures, sounds, music).
+#define KELO_ASSET_FIELD(member) type.asset(#member, &Self::member)
 // A reference the component can do without (it finds or makes its target itself).
 #define KELO_OPTIONAL_FIELD(member) type.field(#member, &Self::member, true)
 #define KELO_OP(member) type.op(#member, &Self::member)

@@ -283,11 +283,13 @@ void World::run(Component& target, const OperationInfo& op, const Arg& arg) {
     if (observer_) observer_->beforeOperation(target, op, arg);
     guardStep(target, op.name.c_str(), [&] { op.call(target, arg); });
     if (observer_) observer_->afterOperation(target, op, arg);
+    if (!inFrame_) askAhead();
 }
 
 // ---- the frame loop ----------------------------------------------------------
 
 void World::frame(float deltaTime) {
+    inFrame_ = true;
     time_ += deltaTime;
     deltaTime_ = deltaTime;
     performSwitch();
@@ -300,6 +302,8 @@ void World::frame(float deltaTime) {
     runRoutines(Routine::Wait::Seconds);
     tweens_.advance(deltaTime);
     if (fader_) fader_->advance();
+    askAhead();
+    inFrame_ = false;
     if (!unseen_) {
         const platform::DisplayList& list = displayList();
         if (services_.renderer) services_.renderer->draw(list);
@@ -378,8 +382,13 @@ const platform::DisplayList& World::displayList() {
     return displayList_;
 }
 
-void World::showSoon(const std::vector<GameObject*>& objects) {
-    if (services_.renderer) services_.renderer->preload(picturesOf(objects));
+void World::showSoon(std::function<std::vector<GameObject*>()> soon) {
+    if (services_.renderer) soon_ = std::move(soon);
+    if (!inFrame_) askAhead();
+}
+
+void World::askAhead() {
+    if (auto soon = std::exchange(soon_, nullptr)) services_.renderer->preload(picturesOf(soon()));
 }
 
 }  // namespace engine

@@ -120,13 +120,18 @@ public:
     // Frames that nobody sees (kelo solve) list nothing: text meshes and the
     // display list are built only when displayList() is asked for.
     void setUnseen(bool unseen) { unseen_ = unseen; }
-    // The pictures of these objects and all below them may show soon: the
-    // renderer loads them ahead. Each call replaces the last.
-    void showSoon(const std::vector<GameObject*>& objects);
+    // The pictures of the objects `soon` names, and all below them, may show
+    // soon: the renderer loads them ahead. Each call replaces the last, so
+    // `soon` runs once the operations running now are done (before the
+    // frame is drawn, or at the end of a run() outside the frame loop): a
+    // tap whose thousand bindings each move a strip asks once, not a
+    // thousand times.
+    void showSoon(std::function<std::vector<GameObject*>()> soon);
 
 private:
     friend class GameObject;
     friend class Component;
+    void askAhead();
     // guard() for a step of one component; names it only when it stops.
     template <class F>
     bool guardStep(Component& c, const char* step, F&& f) {
@@ -172,6 +177,8 @@ private:
     platform::DisplayList displayList_;
     std::uint64_t drawRevision_ = 1, listedRevision_ = 0;  // the scene was listed at listedRevision_
     bool unseen_ = false;
+    bool inFrame_ = false;
+    std::function<std::vector<GameObject*>()> soon_;  // the last showSoon, not yet asked of the renderer
     platform::DisplayList overlays_;                        // what the overlays drew last, for its storage
     std::vector<Ref<Button>> taps_;
     std::vector<Binding> calls_;

@@ -3,7 +3,7 @@
 namespace game {
 
 KELO_REGISTER(keloAudioManager) {
-    KELO_FIELD(clip);
+    KELO_ASSET_FIELD(clip);
     KELO_FIELD(se);
     KELO_OP(PlaySE);
 }

@@ -1,6 +1,8 @@
 #include "game/views.h"
 
 #include <charconv>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -18,19 +20,31 @@ std::optional<int> number(std::string_view digits) {
     return n;
 }
 
-// The view of the strip that shows when the strip stands at `stripX`.
-engine::GameObject* viewAt(engine::GameObject& strip, float stripX) {
-    for (auto& view : strip.children())
-        if (view->alive() && view->localPosition().x == -stripX) return view.get();
-    return nullptr;
-}
-
-void addGoTos(engine::GameObject& o, engine::GameObject& strip, Strip which, std::vector<engine::GameObject*>& out) {
+void addGoTos(engine::GameObject& o, Strip which, std::set<float>& places) {
     if (auto* button = o.getComponent<engine::Button>())
         for (const engine::Binding& b : button->onClick)
-            if (auto x = b.operation ? goToX(which, b.operation->name) : std::nullopt)
-                if (engine::GameObject* view = viewAt(strip, *x)) out.push_back(view);
-    for (auto& child : o.children()) addGoTos(*child, strip, which, out);
+            if (auto x = b.operation ? goToX(which, b.operation->name) : std::nullopt) places.insert(*x);
+    for (auto& child : o.children()) addGoTos(*child, which, places);
+}
+
+// The views beside the one in sight and those its buttons go to.
+std::vector<engine::GameObject*> viewsSoon(engine::GameObject& strip, Strip which) {
+    std::unordered_map<float, engine::GameObject*> viewsByStripX;  // the view that shows with the strip there
+    for (auto& view : strip.children())
+        if (view->alive()) viewsByStripX.try_emplace(-view->localPosition().x, view.get());
+    auto viewAt = [&](float stripX) {
+        auto it = viewsByStripX.find(stripX);
+        return it == viewsByStripX.end() ? nullptr : it->second;
+    };
+    float x = strip.localPosition().x;
+    engine::GameObject* inSight = viewAt(x);
+    if (!inSight) return {};
+    std::vector<engine::GameObject*> soon{viewAt(x - kStep), viewAt(x + kStep)};
+    std::set<float> goTos;
+    addGoTos(*inSight, which, goTos);
+    for (float place : goTos)
+        if (place != x - kStep && place != x + kStep) soon.push_back(viewAt(place));
+    return soon;
 }
 
 }  // namespace
@@ -50,13 +64,15 @@ std::optional<float> goToX(Strip strip, std::string_view op) {
     return itemViewX(*item, *closeUp);
 }
 
+// One pass over the views and one over the bindings, each go-to counted
+// once, and only for where the strip stands when the tap's operations are
+// done: a button bound to go-tos thousands of times moves it as often.
 void loadNeighboursAhead(engine::GameObject& strip, Strip which) {
-    float x = strip.localPosition().x;
-    engine::GameObject* inSight = viewAt(strip, x);
-    if (!inSight) return;
-    std::vector<engine::GameObject*> soon{viewAt(strip, x - kStep), viewAt(strip, x + kStep)};
-    addGoTos(*inSight, strip, which, soon);
-    strip.world().showSoon(soon);
+    engine::Ref<engine::GameObject> held(&strip);
+    strip.world().showSoon([held, which] {
+        engine::GameObject* alive = held.get();
+        return alive ? viewsSoon(*alive, which) : std::vector<engine::GameObject*>();
+    });
 }
 
 }  // namespace game::views

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -13,5 +15,10 @@ bool writeFileAtomically(const std::filesystem::path& path, const std::vector<st
 // When the file last changed; the earliest time there is if it cannot be read.
 // What was loaded from a file is stale once this differs from its value then.
 std::filesystem::file_time_type lastChanged(const std::filesystem::path& path);
+
+// The first `limit` bytes of a regular file (a link to one counts), or
+// nothing: a pipe, a device or a folder is never opened for reading, so it
+// can neither block nor stream without end.
+std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t limit);
 
 }  // namespace platform

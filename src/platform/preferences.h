@@ -6,14 +6,15 @@ namespace platform {
 
 // Persistent integers by string key. A key that was never written reads 0.
 // Writes between beginBatch and commitBatch land together or not at all;
-// commitBatch tells which.
+// commitBatch tells whether they were saved.
 class Preferences {
 public:
     virtual ~Preferences() = default;
     virtual int getInt(std::string_view key) = 0;
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void beginBatch() = 0;
-    // True when the batch's writes were made; false when they were all dropped.
+    // True when the batch's writes were saved; false when they were all
+    // dropped, or kept only until the process ends.
     virtual bool commitBatch() = 0;
     virtual void abandonBatch() = 0;
 };

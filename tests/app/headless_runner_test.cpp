@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/sdl/font.h"
+#include "platform/sdl/sdl_libraries.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -17,7 +19,9 @@ namespace {
 
 using Result = testing_support::ProgramResult;
 
-Result kelo(const std::string& args) { return testing_support::runProgram(std::string(KELO_BINARY) + " " + args); }
+Result kelo(const std::string& args, const std::string& environment = "") {
+    return testing_support::runProgram(environment + " " + std::string(KELO_BINARY) + " " + args);
+}
 
 double timeOf(const std::string& trace, const std::string& event) {
     std::istringstream lines(trace);
@@ -100,6 +104,9 @@ TEST(CommandLineTest, ScriptMistakesNameTheirLine) {
         {"inf key back", "a line starts with its time in seconds from 0 to 86400, not \"inf\""},
         {"1 tap 1e39 0", "a point X Y needs numbers from -3.4e38 to 3.4e38"},
         {"1 tap 0 nan", "a point X Y needs numbers from -3.4e38 to 3.4e38"},
+        // The quit dialog's Yes waits at x 4500, off the canvas.
+        {"1 tap 4300 0", "the point 4300 0 is off the canvas (x from -540 to 540, y from -960 to 960)"},
+        {"1 tap 0 -960.5", "the point 0 -960.5 is off the canvas (x from -540 to 540, y from -960 to 960)"},
         {"1 slide Canvas/Music 1e39", "slide needs a slider path and a value from -3.4e38 to 3.4e38"},
         {"1 flag 1e2 1", "flag needs a whole index from 0 to 255 and 0 or 1"},
         {"1 flag 15.9 1", "flag needs a whole index from 0 to 255 and 0 or 1"},
@@ -138,19 +145,22 @@ TEST(CommandLineTest, AStartSceneOutsideTheScenesFolderIsRefused) {
 }
 
 // A data folder the game cannot use costs this run its saves, not the game:
-// one log line, the preferences in memory, the shared picture in a temporary
-// folder.
+// one log line, the preferences in memory (so a save says it was not
+// saved), the shared picture in a temporary folder that goes at exit.
 TEST(DataFolderTest, AnUnusableDataFolderLogsOneLineAndTheGamePlays) {
     testing_support::TempDir dir;
     auto file = dir.write("file", "not a folder");
     auto cacheIsAFile = dir.path() / "data";
     dir.write("data/cache", "not a folder");
-    auto script = dir.write("share.txt", "7.5 tap Canvas/NewGame\n9 call Share.GoShare\n");
-    for (const std::filesystem::path& data : {file, std::filesystem::path("/dev/null"), std::filesystem::path("/proc"),
-                                              cacheIsAFile}) {
+    auto temporary = dir.path() / "tmp";
+    std::filesystem::create_directories(temporary);
+    auto script = dir.write("share.txt", "7.5 tap Canvas/NewGame\n9 call Share.GoShare\n10 tap Canvas/Menu/Save\n");
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {file, "NotSaved"}, {"/dev/null", "NotSaved"}, {"/proc", "NotSaved"}, {cacheIsAFile, "Saved"}};
+    for (const auto& [data, notice] : cases) {
         SCOPED_TRACE(data);
         Result run = kelo("--headless --trace --seconds 10.5 --script " + script.string() + " --data-dir " +
-                          data.string());
+                          data.string(), "TMPDIR=" + temporary.string());
         ASSERT_EQ(run.status, 0) << run.out;
         std::istringstream lines(run.out);
         int errors = 0;
@@ -164,11 +174,48 @@ TEST(DataFolderTest, AnUnusableDataFolderLogsOneLineAndTheGamePlays) {
                 shared = line.substr(at + 7, line.find(" Share ") - at - 7);
         }
         EXPECT_EQ(errors, 1) << run.out;
+        EXPECT_NE(run.out.find("show Canvas/Menu/" + std::string(notice) + "\n"), std::string::npos) << run.out;
         ASSERT_FALSE(shared.empty()) << run.out;
-        EXPECT_TRUE(std::filesystem::is_regular_file(shared)) << shared;
-        EXPECT_NE(shared.rfind(data.string(), 0), 0u) << "the picture went to the temporary folder, not " << shared;
-        std::filesystem::remove_all(std::filesystem::path(shared).parent_path());
+        EXPECT_EQ(shared.rfind(temporary.string(), 0), 0u) << "the picture went to the temporary folder, not " << shared;
+        EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "the run's temporary folder outlives it";
     }
+}
+
+// The store is set aside before the first frame, so the line goes to stderr
+// whether or not the run traces.
+TEST(DataFolderTest, ABrokenStoreMovedAsideIsToldOnStderrWithoutTrace) {
+    testing_support::TempDir dir;
+    dir.write("preferences.db", std::string(4096, 'x'));
+    Result run = kelo("--headless --seconds 0 --data-dir " + dir.path().string());  // nothing on stdout without --trace
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "kelo: Preferences file '" + (dir.path() / "preferences.db").string() +
+                           "' could not be used (file is not a database); moved it to '" +
+                           (dir.path() / "preferences.db.broken-1").string() + "' and started with empty preferences.\n");
+}
+
+// A font file emptied behind fontconfig's cache: fontconfig still names it,
+// and the game plays on without texts, as when there is no font at all.
+TEST(HeadlessRunnerTest, AFontThatCannotBeOpenedLeavesTheTextsUndrawnWithOneLine) {
+    if (testing_support::runProgram("fc-cache --version").status != 0) GTEST_SKIP() << "no fc-cache";
+    platform::sdl::SdlLibraries libraries(0);
+    auto installed = platform::sdl::findGameFont();
+    if (!installed) GTEST_SKIP() << "no font installed";
+    testing_support::TempDir dir;
+    auto font = dir.path() / "fonts" / installed->path.filename();
+    std::filesystem::create_directories(font.parent_path());
+    std::filesystem::copy_file(installed->path, font);
+    auto config = dir.write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" + font.parent_path().string() +
+                                              "</dir><cachedir>" + (dir.path() / "cache").string() +
+                                              "</cachedir></fontconfig>");
+    std::string environment = "FONTCONFIG_FILE=" + config.string();
+    ASSERT_EQ(testing_support::runProgram(environment + " fc-cache " + font.parent_path().string()).status, 0);
+    std::filesystem::resize_file(font, 0);
+
+    Result run = kelo("--headless --trace --seconds 8 --data-dir " + dir.path().string(), environment);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find(" log-error The font " + font.string() + " cannot be opened: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("; texts are not drawn.\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("scene kelotitle"), std::string::npos) << run.out;
 }
 
 TEST(CheckTest, PassesOnTheShippedScenesAndNamesFileAndPlaceOnABrokenCopy) {

@@ -56,6 +56,24 @@ TEST(ShotsTest, WritesEveryViewCloseUpAndTheContactSheetInTheGivenState) {
     SDL_FreeSurface(view2);
 }
 
+// Review shots with placeholders in them would pass for the art: each
+// picture that cannot be loaded is named once, and the command fails.
+TEST(ShotsTest, AMissingPictureIsNamedOnceAndTheCommandFails) {
+    testing_support::TempDir dir;
+    const std::filesystem::path assets = dir.path() / "assets", built = KELO_ASSETS_DIR;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(built)) {
+        auto copy = assets / std::filesystem::relative(entry.path(), built);
+        if (entry.is_directory()) std::filesystem::create_directories(copy);
+        else if (entry.path().filename() != "view001.png") std::filesystem::create_symlink(entry.path(), copy);
+    }
+    Result run = kelo("shots " + (dir.path() / "shots").string() + " --assets " + assets.string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "kelo shots: The picture pictures/view001.png cannot be loaded (Couldn't open " +
+                           (assets / "pictures/view001.png").string() +
+                           "); a placeholder stands in.\nkelo shots: 1 picture cannot be loaded; the shots show "
+                           "placeholders in their place.\n");
+}
+
 struct BadShots {
     std::string args;
     std::string message;

@@ -120,7 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
                    sceneWith("", R"(, {"name": "B", "components": [{"type": "Button", "onClick": ["Root/Target/Finder.Go"]}]})"),
                    "broken.json: Root/B/Button.onClick[0]: object \"Root/Target\" has no Finder component"},
         BrokenCase{"unknown object key", R"({"objects": [ {"name": "A", "colour": 3} ]})",
-                   "broken.json: A: unknown key \"colour\""}));
+                   "broken.json: A: unknown key \"colour\""},
+        // The painter and the audio would read these wherever they point.
+        BrokenCase{"a picture by an absolute path",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Image", "picture": "/etc/passwd"}]}]})",
+                   "broken.json: A/Image.picture: \"/etc/passwd\" leaves the assets folder (no root, no \"..\")"},
+        BrokenCase{"a picture up out of the assets folder",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Image", "picture": "pictures/../../x.png"}]}]})",
+                   "broken.json: A/Image.picture: \"pictures/../../x.png\" leaves the assets folder (no root, no \"..\")"},
+        BrokenCase{"music up out of the assets folder",
+                   R"({"objects": [{"name": "A", "components": [{"type": "MusicPlayer", "clip": "../music.ogg"}]}]})",
+                   "broken.json: A/MusicPlayer.clip: \"../music.ogg\" leaves the assets folder (no root, no \"..\")"}));
 
 // Files written by a hostile user or a careless content author: each is
 // refused with one problem, in bounded time and memory, and the other

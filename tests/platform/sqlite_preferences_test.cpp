@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <random>
@@ -411,6 +413,9 @@ TEST_F(SqlitePreferencesTest, AFileLockedByAnotherProgramStaysWhereItIs) {
 
     auto prefs = open(file());
     EXPECT_EQ(prefs->getInt("keloflag007"), 0) << "kept in memory meanwhile";
+    PreferencesBatch save(*prefs);
+    prefs->setInt("keloflag007", 0);
+    EXPECT_FALSE(save.commit()) << "a save that ends with the process is no save";
     EXPECT_FALSE(fs::exists(movedAside(1)));
     ASSERT_EQ(log_.errors.size(), 1u);
     EXPECT_THAT(log_.errors[0], HasSubstr("locked"));
@@ -431,7 +436,7 @@ TEST_F(SqlitePreferencesTest, UnusablePathFallsBackToAWorkingStoreInMemory) {
     {
         PreferencesBatch save(*prefs);
         prefs->setInt("b", 2);
-        save.commit();
+        EXPECT_FALSE(save.commit()) << "kept for this run only, so not saved";
     }
     {
         PreferencesBatch abandoned(*prefs);
@@ -442,6 +447,29 @@ TEST_F(SqlitePreferencesTest, UnusablePathFallsBackToAWorkingStoreInMemory) {
     ASSERT_EQ(log_.errors.size(), 1u);
     EXPECT_THAT(log_.errors[0], HasSubstr(unusable.string()));
     EXPECT_EQ(readBytes(blocker), "a file where a folder should be");
+}
+
+// Opening a pipe for reading would wait for a writer for ever.
+TEST_F(SqlitePreferencesTest, WhatIsNoRegularFileIsLeftAloneAndTheValuesLiveInMemory) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        const fs::path at = folder_.path() / (std::string(what) + ".db");
+        make(at);
+        log_.errors.clear();
+        auto prefs = open(at);
+        PreferencesBatch save(*prefs);
+        prefs->setInt("keloflag007", 1);
+        EXPECT_FALSE(save.commit());
+        EXPECT_EQ(prefs->getInt("keloflag007"), 1) << "kept for this run";
+        ASSERT_EQ(log_.errors.size(), 1u);
+        EXPECT_THAT(log_.errors[0], HasSubstr(at.string() + "' is not a regular file"));
+        EXPECT_TRUE(fs::exists(at) && !fs::is_regular_file(at));
+        EXPECT_FALSE(fs::exists(fs::path(at.string() + ".broken-1"))) << "left where it is";
+    }
 }
 
 // A save the player cannot write to is still the player's progress: it is
@@ -637,6 +665,55 @@ TEST_P(DamagedStoreTest, IsMovedAsideIntactAndReplacedByAnEmptyStore) {
     prefs.reset();
     EXPECT_EQ(open(file())->getInt("key1"), 9) << "the new store is a file, not memory";
     EXPECT_EQ(log_.errors.size(), 1u);
+}
+
+// The log another database of WAL mode holds while it is open: its latest
+// writes, not yet folded into its file.
+std::string logOfAnotherDatabase(const fs::path& folder, const std::string& sql) {
+    const fs::path other = folder / "other.db";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, ("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; " + sql).c_str(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    std::string log = readBytes(fs::path(other.string() + "-wal"));
+    sqlite3_close(db);
+    fs::remove(other);
+    return log;
+}
+
+// A backup put back while a killed game's log still lay beside it: SQLite
+// would read the log's pages over the save's, and fold them in on closing.
+TEST_F(SqlitePreferencesTest, ALogOfAnotherDatabaseBesideTheSaveIsDamageMovedAsideWithIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a database without the store's table", "CREATE TABLE t(x); INSERT INTO t VALUES(1);"},
+        {"another store, without the save's keys",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
+         "INSERT INTO preferences VALUES('volume', 3);"},
+        {"a table of another shape holding the save's keys",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value INTEGER, note TEXT);"
+         "INSERT INTO preferences VALUES('keloflag007', 5, 'x');"},
+    };
+    for (const auto& [what, sql] : cases) {
+        SCOPED_TRACE(what);
+        TempFolder folder;
+        const fs::path save = folder.path() / "prefs.db", aside = folder.path() / "prefs.db.broken-1";
+        open(save)->setInt("keloflag007", 1);
+        writeBytes(fs::path(save.string() + "-wal"), logOfAnotherDatabase(folder.path(), sql));
+        const std::string saved = readBytes(save), foreignLog = readBytes(fs::path(save.string() + "-wal"));
+        log_.errors.clear();
+
+        auto prefs = open(save);
+        ASSERT_EQ(log_.errors.size(), 1u);
+        EXPECT_THAT(log_.errors[0], HasSubstr(aside.string()));
+        EXPECT_EQ(readBytes(aside), saved);
+        EXPECT_EQ(readBytes(fs::path(aside.string() + "-wal")), foreignLog);
+        EXPECT_EQ(prefs->getInt("keloflag007"), 0);
+        prefs.reset();
+
+        fs::remove(fs::path(aside.string() + "-wal"));
+        EXPECT_EQ(open(aside)->getInt("keloflag007"), 1) << "the save itself is whole";
+    }
 }
 
 TEST_F(SqlitePreferencesTest, ADamagedFileTakesItsLeftoverLogAlong) {

@@ -12,7 +12,7 @@
 namespace engine {
 
 KELO_REGISTER(Image) {
-    type.field("picture", &Self::picture_);
+    type.asset("picture", &Self::picture_);
     type.field("color", &Self::color_);
     type.field("fillAmount", &Self::fillAmount_);
     KELO_FIELD(raycastTarget);
@@ -70,7 +70,7 @@ float Slider::fraction() const {
 }
 
 KELO_REGISTER(MusicPlayer) {
-    KELO_FIELD(clip);
+    KELO_ASSET_FIELD(clip);
     KELO_FIELD(volume);
     KELO_FIELD(loop);
     KELO_FIELD(playOnAwake);

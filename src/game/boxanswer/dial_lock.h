@@ -118,7 +118,7 @@ public:
     static void describeFields(engine::TypeBuilder<Lock>& type) {
         type.field("PanelRooms", static_cast<engine::Ref<engine::GameObject> Lock::*>(&DialLock::PanelRooms));
         type.field("boxButton", static_cast<decltype(boxButton) Lock::*>(&DialLock::boxButton));
-        type.field("boxPicture", static_cast<decltype(boxPicture) Lock::*>(&DialLock::boxPicture));
+        type.asset("boxPicture", static_cast<decltype(boxPicture) Lock::*>(&DialLock::boxPicture));
         type.field("answer", static_cast<DialSolution<Lock> Lock::*>(&DialLock::answer));
     }
 

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/field_codec.h"
+#include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/registry.h"
 #include "engine/ui/button.h"
@@ -62,6 +64,8 @@ const std::vector<MustBeBound>& mustBeBound() {
 constexpr float kCanvasHalfHeight = 960;
 constexpr float kBannerBand = 150;
 constexpr int kLeastGdFlags = 3;
+// Ten times the most a shipped button holds (the inventory's look button).
+constexpr std::size_t kMostBindings = 100;
 
 class SceneContent {
 public:
@@ -83,10 +87,10 @@ private:
             components_.push_back(c.get());
             if (auto* button = dynamic_cast<const engine::Button*>(c.get())) {
                 tappable = true;
-                for (const auto& b : button->onClick) bind(b);
+                bindAll(c->path() + ".onClick", button->onClick);
             } else if (auto* slider = dynamic_cast<const engine::Slider*>(c.get())) {
                 tappable = true;
-                for (const auto& b : slider->onValueChanged) bind(b);
+                bindAll(c->path() + ".onValueChanged", slider->onValueChanged);
             }
             if (dynamic_cast<const AdmobHeader*>(c.get()) || dynamic_cast<const AdmobFooter*>(c.get())) hasBanners_ = true;
             if (auto* notes = dynamic_cast<const UnboundOperations*>(c.get())) readNotes(*notes);
@@ -95,6 +99,13 @@ private:
         }
         if (tappable && o.size().x > 0 && o.size().y > 0) tappable_.push_back(&o);
         for (auto& child : o.children()) visit(*child);
+    }
+
+    void bindAll(const std::string& place, const std::vector<engine::Binding>& bindings) {
+        if (bindings.size() > kMostBindings)
+            problem(place, std::to_string(bindings.size()) + " bindings, more than the " + std::to_string(kMostBindings) +
+                               " any room needs (each tap runs them all)");
+        for (const auto& b : bindings) bind(b);
     }
 
     void bind(const engine::Binding& b) {
@@ -181,6 +192,19 @@ private:
     bool hasBanners_ = false;
 };
 
+// No file system takes a longer name for one file.
+constexpr std::size_t kLongestAssetName = 255;
+
+// What is wrong with an asset a scene names, or nothing. A path that leaves
+// the assets folder is the loader's to report, and is not looked for.
+std::string assetProblem(const std::string& name, const std::filesystem::path& assets) {
+    if (name.size() > kLongestAssetName)
+        return "the name " + engine::inQuotes(name) + " is longer than " + std::to_string(kLongestAssetName) + " bytes";
+    std::error_code ec;
+    if (!engine::staysInAssets(name) || std::filesystem::exists(assets / name, ec)) return {};
+    return engine::inQuotes(name) + " is not in the assets folder " + assets.string();
+}
+
 // Every "pictures/...", "sounds/..." and "music/..." a scene file names,
 // with the names of the objects around it.
 void checkAssets(const nlohmann::json& v, const std::string& place, const std::string& file,
@@ -188,8 +212,9 @@ void checkAssets(const nlohmann::json& v, const std::string& place, const std::s
     if (v.is_string()) {
         const std::string& s = v.get_ref<const std::string&>();
         for (const char* folder : {"pictures/", "sounds/", "music/"})
-            if (s.rfind(folder, 0) == 0 && !std::filesystem::exists(assets / s))
-                problems.push_back({file, place, "\"" + s + "\" is not in the assets folder " + assets.string()});
+            if (s.rfind(folder, 0) == 0)
+                if (std::string problem = assetProblem(s, assets); !problem.empty())
+                    problems.push_back({file, place, problem});
     } else if (v.is_object()) {
         std::string here = place;
         if (auto name = v.find("name"); name != v.end() && name->is_string())

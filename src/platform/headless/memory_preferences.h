@@ -3,6 +3,7 @@
 #include <cassert>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,15 @@ namespace platform {
 // the fallback when no preferences file can be used.
 class MemoryPreferences final : public Preferences {
 public:
+    MemoryPreferences() = default;
+    // The fallback: values are kept for this run, but a batch reports that it
+    // was not saved, since a save that ends with the process is no save.
+    static std::unique_ptr<MemoryPreferences> forThisRunOnly() {
+        auto prefs = std::make_unique<MemoryPreferences>();
+        prefs->lasting_ = false;
+        return prefs;
+    }
+
     int getInt(std::string_view key) override {
         // Reads inside a batch see its own writes, as they do in a transaction.
         if (pending_) {
@@ -37,7 +47,7 @@ public:
         if (!pending_) return false;
         for (auto& [key, value] : *pending_) values_.insert_or_assign(key, value);
         pending_.reset();
-        return true;
+        return lasting_;
     }
 
     void abandonBatch() override { pending_.reset(); }
@@ -46,6 +56,7 @@ private:
     using Values = std::map<std::string, int, std::less<>>;
     Values values_;
     std::optional<Values> pending_;
+    bool lasting_ = true;
 };
 
 }  // namespace platform

@@ -84,6 +84,20 @@ Font::Font(FontFile file) : file_(std::move(file)) {
         throw std::runtime_error("The font " + file_.path.string() + " cannot be opened: " + TTF_GetError());
 }
 
+std::unique_ptr<Font> openGameFont(Language language, Log& log) {
+    std::optional<FontFile> file = findGameFont(language);
+    if (!file) {
+        log.error("No font was found through fontconfig, so texts are not drawn.");
+        return nullptr;
+    }
+    try {
+        return std::make_unique<Font>(*file);
+    } catch (const std::runtime_error& e) {
+        log.error(std::string(e.what()) + "; texts are not drawn.");
+        return nullptr;
+    }
+}
+
 Font::~Font() {
     for (auto& [size, font] : sizes_)
         if (font) TTF_CloseFont(font);

@@ -8,6 +8,7 @@
 
 #include "platform/device.h"
 #include "platform/display.h"
+#include "platform/log.h"
 
 struct _TTF_Font;
 struct SDL_Surface;
@@ -51,5 +52,10 @@ private:
     static constexpr int kMeasureSize = 100;
     mutable std::map<int, _TTF_Font*> sizes_;
 };
+
+// The game font for a language, opened; null if there is none or it cannot be opened (a
+// file emptied behind fontconfig's cache), which the log is told in one
+// line: the game then plays on without texts.
+std::unique_ptr<Font> openGameFont(Language language, Log& log);
 
 }  // namespace platform::sdl

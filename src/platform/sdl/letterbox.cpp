@@ -23,8 +23,4 @@ Point Letterbox::toCanvas(float pixelX, float pixelY) const {
     return {(pixelX - left) / scale - kCanvasWidth / 2, kCanvasHeight / 2 - (pixelY - top) / scale};
 }
 
-bool Letterbox::onCanvas(Point canvas) const {
-    return std::fabs(canvas.x) <= kCanvasWidth / 2 && std::fabs(canvas.y) <= kCanvasHeight / 2;
-}
-
 }  // namespace platform::sdl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace platform::sdl {
 
 inline constexpr float kCanvasWidth = 1080;
@@ -20,7 +22,11 @@ struct Letterbox {
     Point toPixels(float canvasX, float canvasY) const;
     // Pixels to canvas units; points on the bars land outside the canvas.
     Point toCanvas(float pixelX, float pixelY) const;
-    bool onCanvas(Point canvas) const;
+    // In the header, so that tools which never open a window (the script
+    // reader, its fuzz target) hold points to the window's rule.
+    bool onCanvas(Point canvas) const {
+        return std::fabs(canvas.x) <= kCanvasWidth / 2 && std::fabs(canvas.y) <= kCanvasHeight / 2;
+    }
 };
 
 }  // namespace platform::sdl

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/picture_header.h"
 
 namespace platform::sdl {
 
@@ -67,6 +71,17 @@ SDL_Surface* loadPngOrWebp(const std::filesystem::path& file, std::string& error
     return surface;
 }
 
+// Why a picture is refused before decoding, from the size its header
+// declares; empty if it may be decoded (what no header tells is left to SDL_image).
+std::string refusal(const std::filesystem::path& file) {
+    std::optional<std::string> start = readFileStart(file, kPictureHeaderBytes);
+    if (!start) return {};
+    auto size = declaredPictureSize(reinterpret_cast<const std::uint8_t*>(start->data()), start->size());
+    if (!size || (size->width <= kLargestPictureSide && size->height <= kLargestPictureSide)) return {};
+    return "it is " + std::to_string(size->width) + " x " + std::to_string(size->height) + " pixels, more than " +
+           std::to_string(kLargestPictureSide) + " on a side";
+}
+
 }  // namespace
 
 bool everyPixelOpaque(SDL_Surface* s) {
@@ -88,6 +103,8 @@ bool everyPixelOpaque(SDL_Surface* s) {
 
 DecodedPicture decodePicture(const std::filesystem::path& file) {
     DecodedPicture out;
+    out.error = refusal(file);
+    if (!out.error.empty()) return out;
     out.surface = loadPngOrWebp(file, out.error);
     if (out.surface) out.opaque = everyPixelOpaque(out.surface);
     return out;

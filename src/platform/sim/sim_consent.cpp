@@ -1,7 +1,5 @@
 #include "platform/sim/sim_consent.h"
 
-#include <fstream>
-
 #include "platform/files.h"
 
 namespace platform::sim {
@@ -11,11 +9,12 @@ namespace {
 const char* kAgreed = "consent=granted\n";
 const char* kDeclined = "consent=denied\n";
 
+// Only the first line counts, and it is short: a few bytes are enough to tell.
 std::optional<bool> readAnswer(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    if (!std::getline(in, line)) return std::nullopt;
-    line += "\n";
+    constexpr std::size_t kLongestAnswer = 16;
+    std::optional<std::string> text = readFileStart(file, kLongestAnswer);
+    if (!text) return std::nullopt;
+    std::string line = text->substr(0, text->find('\n')) + "\n";
     if (line == kAgreed) return true;
     if (line == kDeclined) return false;
     return std::nullopt;  // anything else counts as never asked

@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -38,6 +39,7 @@ constexpr const char* kRollbackSql = "ROLLBACK";
 // Another copy of the game writing briefly is waited for, not taken for damage.
 constexpr int kBusyTimeoutMs = 1000;
 constexpr const char* kInUse = "another program keeps it locked";
+constexpr const char* kKeptInMemory = "preferences are kept in memory and will be lost when the game quits.";
 
 // SQLite keeps these next to the database; they belong to it and move with it.
 // A log left behind would otherwise be replayed into the new empty file.
@@ -122,7 +124,51 @@ std::string unusableLine(const fs::path& file, const std::string& failure,
     if (aside) line += "; moved it to '" + aside->string() + "'";
     if (replaced) return line + " and started with empty preferences.";
     if (aside) line += ", but no new file could be made there";
-    return line + "; preferences are kept in memory and will be lost when the game quits.";
+    return line + "; " + kKeptInMemory;
+}
+
+using Rows = std::set<std::string>;
+
+// Each row of a query as one text, its columns joined by spaces; false if the query failed.
+bool readRows(sqlite3* db, const char* sql, Rows& out) {
+    auto keep = [](void* rows, int columns, char** values, char**) {
+        std::string row;
+        for (int i = 0; i < columns; ++i) row += std::string(i ? " " : "") + (values[i] ? values[i] : "");
+        static_cast<Rows*>(rows)->insert(row);
+        return 0;
+    };
+    std::string ignored;
+    return exec(db, sql, ignored, keep, &out);
+}
+
+// The keys the file holds by itself: opened as immutable, SQLite reads no log beside it.
+Rows keysOfTheFileAlone(const fs::path& file) {
+    Rows keys;
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(fileUri(file, "?immutable=1").c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK)
+        readRows(handle, "SELECT key FROM preferences", keys);
+    sqlite3_close_v2(handle);
+    return keys;
+}
+
+// A log of another database beside the file (a backup put back while a
+// killed game's log was still there) stands in for the file's pages once
+// SQLite reads it: the table takes another shape, or keys the file holds go
+// missing, which no save does (keys are never deleted). Queries that fail
+// here say nothing; the store's own checks then tell what is wrong.
+bool looksDamaged(sqlite3* db, const Rows& keysBefore, std::string& failure) {
+    Rows columns, keys;
+    if (!readRows(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('preferences')", columns))
+        return false;
+    if (!columns.empty() && columns != Rows{"key TEXT 1 1", "value INTEGER 1 0"}) {
+        failure = "its preferences table has another shape";
+        return true;
+    }
+    if (!readRows(db, "SELECT key FROM preferences", keys) && !columns.empty()) return false;
+    if (std::includes(keys.begin(), keys.end(), keysBefore.begin(), keysBefore.end())) return false;
+    failure = "saved keys are missing with the log beside it, which belongs to another database";
+    return true;
 }
 
 }  // namespace
@@ -138,17 +184,24 @@ SqlitePreferences::SqlitePreferences(std::string file, Database db, Statements s
 
 std::unique_ptr<Preferences> SqlitePreferences::open(const fs::path& file, Log& log) {
     std::string failure;
-    std::error_code folderFailed;
+    bool damaged = false;
+    std::error_code folderFailed, ignored;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), folderFailed);
+    // Opening a pipe for reading waits for a writer; a device or a folder is no store either.
+    if (fs::file_status status = fs::status(file, ignored); fs::exists(status) && !fs::is_regular_file(status)) {
+        log.error(oneLine("Preferences file '" + file.string() + "' is not a regular file, so it is left alone; " +
+                          kKeptInMemory));
+        return MemoryPreferences::forThisRunOnly();
+    }
     if (folderFailed) {
         failure = "its folder could not be made: " + folderFailed.message();
-    } else if (auto prefs = connect(file, log, failure)) {
+    } else if (auto prefs = connect(file, log, failure, damaged)) {
         return prefs;
     } else if (failure == kInUse) {
         // Another copy of the game holds the file: it is whole, so it stays where it is.
         log.error(oneLine(unusableLine(file, failure, std::nullopt, false)));
-        return std::make_unique<MemoryPreferences>();
-    } else if (auto readOnly = connectReadOnly(file, log)) {
+        return MemoryPreferences::forThisRunOnly();
+    } else if (auto readOnly = damaged ? nullptr : connectReadOnly(file, log)) {
         // The player's progress, in a file or folder that cannot be written: read, not damaged.
         log.error(oneLine("Preferences file '" + file.string() + "' can only be read (" + failure +
                           "); the saved values are used, and saves fail until it can be written."));
@@ -158,17 +211,19 @@ std::unique_ptr<Preferences> SqlitePreferences::open(const fs::path& file, Log& 
     std::optional<fs::path> aside = moveAside(file);
     if (aside) {
         std::string retryFailure;
-        if (auto prefs = connect(file, log, retryFailure)) {
+        bool retryDamaged = false;
+        if (auto prefs = connect(file, log, retryFailure, retryDamaged)) {
             log.error(oneLine(unusableLine(file, failure, aside, true)));
             return prefs;
         }
     }
     log.error(oneLine(unusableLine(file, failure, aside, false)));
-    return std::make_unique<MemoryPreferences>();
+    return MemoryPreferences::forThisRunOnly();
 }
 
 std::unique_ptr<SqlitePreferences> SqlitePreferences::connect(const fs::path& file, Log& log,
-                                                              std::string& failure) {
+                                                              std::string& failure, bool& damaged) {
+    Rows keysBefore = keysOfTheFileAlone(file);
     sqlite3* handle = nullptr;
     int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(handle);  // a failed open still hands back a handle that must be closed
@@ -177,9 +232,10 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::connect(const fs::path& fi
         return nullptr;
     }
     Statements statements;
-    if (!prepareStore(handle, true, statements, failure)) {
+    damaged = looksDamaged(handle, keysBefore, failure);
+    if (damaged || !prepareStore(handle, true, statements, failure)) {
         int code = sqlite3_errcode(handle);
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) failure = kInUse;
+        if (!damaged && (code == SQLITE_BUSY || code == SQLITE_LOCKED)) failure = kInUse;
         // Closing would fold a leftover log into the unusable file; leaving
         // both as found lets them move aside exactly as they were.
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -191,8 +247,10 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::connect(const fs::path& fi
 
 // Without a folder it can write in, SQLite cannot read a WAL file through
 // its shared-memory file; opened as immutable it reads the file alone, which
-// is then whole (the last writer folded its log in when it closed).
+// is then whole (the last writer folded its log in when it closed). A log
+// that belongs to another database is passed over the same way.
 std::unique_ptr<SqlitePreferences> SqlitePreferences::connectReadOnly(const fs::path& file, Log& log) {
+    Rows keysBefore = keysOfTheFileAlone(file);
     for (const char* query : {"?mode=ro", "?immutable=1"}) {
         sqlite3* handle = nullptr;
         int opened = sqlite3_open_v2(fileUri(file, query).c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
@@ -200,7 +258,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::connectReadOnly(const fs::
         Database db(handle);
         Statements statements;
         std::string failure;
-        if (opened == SQLITE_OK && prepareStore(handle, false, statements, failure))
+        if (opened == SQLITE_OK && !looksDamaged(handle, keysBefore, failure) &&
+            prepareStore(handle, false, statements, failure))
             return std::unique_ptr<SqlitePreferences>(
                 new SqlitePreferences(file.string(), std::move(db), std::move(statements), log));
     }

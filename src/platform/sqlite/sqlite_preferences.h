@@ -20,8 +20,9 @@ class SqlitePreferences final : public Preferences {
 public:
     // Always hands back a working store. A file that can only be read is read
     // where it lies, and saves to it fail. A file that cannot be used is moved
-    // aside (never deleted) and replaced by an empty one; if no file can be
-    // used at all, the values live in memory until the game quits.
+    // aside (never deleted) with its log and replaced by an empty one; if no
+    // file can be used at all (or what lies there is no regular file), the
+    // values live in memory until the game quits and saves report failure.
     static std::unique_ptr<Preferences> open(const std::filesystem::path& file, Log& log);
 
     int getInt(std::string_view key) override;
@@ -49,9 +50,10 @@ private:
 
     SqlitePreferences(std::string file, Database db, Statements statements, Log& log);
 
-    // Null when the file cannot serve as a store; `failure` then says why.
+    // Null when the file cannot serve as a store; `failure` then says why, and
+    // `damaged` whether it is damage rather than a file that cannot be written.
     static std::unique_ptr<SqlitePreferences> connect(const std::filesystem::path& file, Log& log,
-                                                      std::string& failure);
+                                                      std::string& failure, bool& damaged);
     // The file as a store that can only be read, or null.
     static std::unique_ptr<SqlitePreferences> connectReadOnly(const std::filesystem::path& file, Log& log);
     // Checks the file and readies the table (when it can be written) and the statements on it.

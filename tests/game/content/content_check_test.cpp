@@ -93,7 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "boot.json: GdManager/GdManager.flags: GdManager holds at least 3 flags, not 2", 6},
         Breakage{"a picture nobody drew", "RoomViews",
                  [](json& o) { componentOf(objectAt(o, "PanelRooms/View001"), "Image")["picture"] = "pictures/none.png"; },
-                 "prefabs/RoomViews.json: PanelRooms/View001: \"pictures/none.png\" is not in the assets folder " KELO_ASSETS_DIR}),
+                 "prefabs/RoomViews.json: PanelRooms/View001: \"pictures/none.png\" is not in the assets folder " KELO_ASSETS_DIR},
+        Breakage{"a button of 101 bindings", "RoomViews",
+                 [](json& o) {
+                     json& button = componentOf(objectAt(o, "PanelRooms/View001/desk"), "Button");
+                     for (int i = 0; i < 100; ++i) button["onClick"].push_back("Canvas/Room/MovesKelo.STAGE001");
+                 },
+                 "keloroom1.json: Canvas/PanelRooms/View001/desk/Button.onClick: 101 bindings, more than the 100 any "
+                 "room needs (each tap runs them all)"},
+        // Looking such a name up threw a filesystem error that stopped the check.
+        Breakage{"a picture name longer than a file name can be", "RoomViews",
+                 [](json& o) {
+                     componentOf(objectAt(o, "PanelRooms/View001"), "Image")["picture"] =
+                         "pictures/" + std::string(300, 'a') + ".png";
+                 },
+                 "prefabs/RoomViews.json: PanelRooms/View001: the name \"pictures/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\" "
+                 "(313 bytes) is longer than 255 bytes"}),
     [](const testing::TestParamInfo<Breakage>& param) {
         std::string name;
         for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 
@@ -156,31 +157,60 @@ public:
     void preload(const std::vector<platform::SharedString>& pictures) override {
         asked.clear();
         for (auto& p : pictures) asked.insert(p.str());
+        ++requests;
     }
     std::set<std::string> asked;
+    int requests = 0;
+};
+
+// View n of a strip (picture vn.png), at its place, holding `children`.
+std::string view(int n, const std::string& children = "") {
+    return R"({"name": "V)" + std::to_string(n) + R"(", "position": [)" + std::to_string(2500 * (n - 1)) +
+           R"(, 0], "size": [1080, 1920], "components": [{"type": "Image", "picture": "v)" + std::to_string(n) +
+           R"(.png"}], "children": [)" + children + "]}";
+}
+
+// A button (picture go.png) bound to these, each given as "Room/MovesKelo.OP".
+std::string goButton(const std::string& bindings) {
+    return R"({"name": "Go", "size": [100, 100], "components": [{"type": "Image", "picture": "go.png"},
+               {"type": "Button", "onClick": [)" + bindings + "]}]}";
+}
+
+// A room controller over a strip of these views, loaded and drawn once.
+struct AheadRoom {
+    explicit AheadRoom(const std::string& views) {
+        scenes.write("scene.json", R"({"objects": [{"name": "Room", "components": [{"type": "MovesKelo", "PanelRooms": "Strip"}]},
+            {"name": "Strip", "children": [)" + views + "]}]}");
+        game = std::make_unique<testing_support::TestGame>(scenes.path());
+        game->world->services().renderer = &renderer;
+        game->world->loadScene("scene");
+        game->frame();
+    }
+    testing_support::TempDir scenes;
+    AheadRecorder renderer;
+    std::unique_ptr<testing_support::TestGame> game;
 };
 
 TEST(ViewsTest, TheViewsBesideTheOneInSightAndThoseItsButtonsGoToAreLoadedAhead) {
-    testing_support::TempDir scenes;
-    auto view = [](int n, const std::string& children = "") {
-        return R"({"name": "V)" + std::to_string(n) + R"(", "position": [)" + std::to_string(2500 * (n - 1)) +
-               R"(, 0], "size": [1080, 1920], "components": [{"type": "Image", "picture": "v)" + std::to_string(n) +
-               R"(.png"}], "children": [)" + children + "]}";
-    };
-    std::string goTo4 = R"({"name": "Go", "size": [100, 100], "components": [{"type": "Image", "picture": "go.png"},
-                            {"type": "Button", "onClick": ["Room/MovesKelo.STAGE004"]}]})";
-    scenes.write("scene.json", R"({"objects": [{"name": "Room", "components": [{"type": "MovesKelo", "PanelRooms": "Strip"}]},
-        {"name": "Strip", "children": [)" + view(1) + "," + view(2, goTo4) + "," + view(3) + "," + view(4) + "," +
-                                   view(5) + "]}]}");
-    testing_support::TestGame game(scenes.path());
-    AheadRecorder renderer;
-    game.world->services().renderer = &renderer;
-    game.world->loadScene("scene");
-    game.frame();
-    EXPECT_EQ(renderer.asked, (std::set<std::string>{"v2.png", "go.png"})) << "from the start, view 1 in sight";
-    game.world->run(game.component<game::MovesKelo>(),
-                    *engine::Registry::instance().of<game::MovesKelo>().operation("STAGE002"));
-    EXPECT_EQ(renderer.asked, (std::set<std::string>{"v1.png", "v3.png", "v4.png"}));
+    AheadRoom room(view(1) + "," + view(2, goButton(R"("Room/MovesKelo.STAGE004")")) + "," + view(3) + "," + view(4) +
+                   "," + view(5));
+    EXPECT_EQ(room.renderer.asked, (std::set<std::string>{"v2.png", "go.png"})) << "from the start, view 1 in sight";
+    room.game->world->run(room.game->component<game::MovesKelo>(),
+                          *engine::Registry::instance().of<game::MovesKelo>().operation("STAGE002"));
+    EXPECT_EQ(room.renderer.asked, (std::set<std::string>{"v1.png", "v3.png", "v4.png"}));
+}
+
+// Each go-to asked for its own views ahead, each time over all the bindings
+// of the view in sight: 10,000 bindings took 16 s a tap.
+TEST(ViewsTest, ATapThatMovesTheStripManyTimesAsksAheadOnceForWhereItEnds) {
+    std::string bindings = R"("Room/MovesKelo.STAGE001")";
+    for (int i = 0; i < 200; ++i) bindings += R"(, "Room/MovesKelo.STAGE001")";
+    AheadRoom room(view(1, goButton(bindings + R"(, "Room/MovesKelo.STAGE005")")) + "," + view(2) + "," + view(4) +
+                   "," + view(5) + "," + view(6));
+    room.renderer.requests = 0;
+    room.game->tap("Strip/V1/Go");
+    EXPECT_EQ(room.renderer.requests, 1);
+    EXPECT_EQ(room.renderer.asked, (std::set<std::string>{"v4.png", "v6.png"})) << "beside view 5, where the tap ends";
 }
 
 TEST(ViewsTest, AGoToWithoutItsStripStopsAndMovesNothing) {

@@ -345,6 +345,27 @@ TEST(PictureDecodingTest, OnlyPngAndWebPAreDecoded) {
     EXPECT_NE(platform::sdl::decodePicture(dir.path() / "missing.png").error, "");
 }
 
+// A picture declaring more than 4096 pixels on a side is refused from its
+// header, before SDL_image allocates for it: 46341 x 46341 crashed inside
+// libpng, and 20000 x 20000 took 3.5 GB. One that fits is drawn and counted.
+TEST_F(PainterTest, APictureOfMoreThan4096PixelsOnASideIsAPlaceholderNamedOnce) {
+    for (int width : {4096, 4097}) {
+        RgbImage strip{width, 1, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 3, 200)};
+        auto png = platform::encodeRgbPng(strip);
+        assets.write(std::to_string(width) + ".png", std::string(png.begin(), png.end()));
+    }
+    paint({at("4096.png"), at("4097.png")});
+    paint({at("4096.png"), at("4097.png")});
+    EXPECT_EQ(painter().pictureBytes(), 4096u * 4) << "the one that fits, counted as decoded";
+    std::vector<std::string> reports;
+    for (auto& line : log.lines())
+        if (line.text.find(".png") != std::string::npos) reports.push_back(line.text);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0],
+              "The picture 4097.png cannot be loaded (it is 4097 x 1 pixels, more than 4096 on a side); a placeholder "
+              "stands in.");
+}
+
 TEST_F(PainterTest, EachTextIsOneCallWhateverItsLetters) {
     auto file = platform::sdl::findGameFont(platform::Language::English);
     if (!file) GTEST_SKIP() << "no font installed";

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 
 #include "platform/sim/desktop_services.h"
 #include "support/temp_dir.h"
@@ -258,6 +262,35 @@ TEST(SimConsentTest, RequiredAsksOnTheFirstRunOnlyAndTheStoredAnswerDecidesAds) 
             EXPECT_EQ(answered, 1) << "run " << run;
             EXPECT_EQ(sim.consent.canRequestAds(), c.allows) << "run " << run;
         }
+    }
+}
+
+// What stands at consent.txt is read only as far as an answer goes: a pipe
+// nobody writes to, an endless device or a huge file cost the start nothing
+// and count as never asked; a short answer without its newline still counts.
+TEST(SimConsentTest, OnlyTheStartOfARegularFileIsReadAsTheAnswer) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, false},
+        {"a link to /dev/zero", [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); }, false},
+        {"2 GiB without a newline", [](const auto& f) {
+             std::ofstream(f) << "consent=granted";
+             ASSERT_EQ(::truncate(f.c_str(), off_t{2} << 30), 0);  // sparse: no disk is used
+         }, false},
+        {"the answer without its newline", [](const auto& f) { std::ofstream(f) << "consent=granted"; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir folder;
+        c.make(folder.path() / "consent.txt");
+        MainThreadQueue queue;
+        Events events;
+        DesktopServices sim({{}, ConsentRegion::Required, folder.path()}, &queue, &events);
+        EXPECT_EQ(sim.consent.canRequestAds(), c.asked);
     }
 }
 
