@@ -198,7 +198,7 @@ TEST(DataFolderTest, ABrokenStoreMovedAsideIsToldOnStderrWithoutTrace) {
 TEST(HeadlessRunnerTest, AFontThatCannotBeOpenedLeavesTheTextsUndrawnWithOneLine) {
     if (testing_support::runProgram("fc-cache --version").status != 0) GTEST_SKIP() << "no fc-cache";
     platform::sdl::SdlLibraries libraries(0);
-    auto installed = platform::sdl::findGameFont();
+    auto installed = platform::sdl::findGameFont(platform::Language::English);
     if (!installed) GTEST_SKIP() << "no font installed";
     testing_support::TempDir dir;
     auto font = dir.path() / "fonts" / installed->path.filename();
