@@ -1,6 +1,7 @@
 #include "game/text/stage_hint.h"
 
-#include "engine/game_object.h"
+#include <algorithm>
+
 #include "engine/registry.h"
 #include "engine/ui/text.h"
 #include "game/kelo_flag_manager.h"
@@ -14,42 +15,75 @@ KELO_REGISTER(StageHint) {
     KELO_FIELD(japaneseHints);
     KELO_FIELD(koreanHints);
     KELO_FIELD(chineseHints);
+    KELO_FIELD(simplifiedChineseHints);
+    KELO_FIELD(step);
+    KELO_FIELD(more);
+    KELO_OP(More);
+    KELO_OP(ShowNudge);
 }
 
 namespace {
-bool isSet(const std::vector<bool>& flags, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < flags.size() && flags[static_cast<std::size_t>(index)];
+
+constexpr std::size_t kNudge = 0;
+constexpr std::size_t kStep = 1;
+
+bool anySet(const std::vector<std::vector<int>>& table, std::size_t stage) {
+    if (stage >= table.size()) return false;
+    const std::vector<bool>& flags = keloFlagManager::Instance().flags;
+    return std::any_of(table[stage].begin(), table[stage].end(), [&](int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < flags.size() && flags[static_cast<std::size_t>(index)];
+    });
 }
+
 }  // namespace
 
+bool StageHint::done(std::size_t stage) const { return anySet(doneFlags, stage); }
+
+bool StageHint::lost(std::size_t stage) const { return anySet(lostFlags, stage); }
+
 std::size_t StageHint::currentStage() const {
-    const std::vector<bool>& flags = keloFlagManager::Instance().flags;
-    for (std::size_t i = 0; i < doneFlags.size(); ++i) {
-        int lost = i < lostFlags.size() ? lostFlags[i] : -1;
-        if (doneFlags[i] < 0 || (!isSet(flags, doneFlags[i]) && !isSet(flags, lost))) return i;
-    }
+    for (std::size_t i = 0; i < doneFlags.size(); ++i)
+        if (!done(i) && !lost(i)) return i;
     return doneFlags.empty() ? 0 : doneFlags.size() - 1;
 }
 
-const std::vector<std::string>& StageHint::hintsInTheSystemLanguage() const {
+const std::vector<std::vector<std::string>>& StageHint::hintsInTheSystemLanguage() const {
     switch (services().device->systemLanguage()) {
         case platform::Language::Japanese: return japaneseHints;
         case platform::Language::Korean: return koreanHints;
         case platform::Language::ChineseTraditional: return chineseHints;
+        case platform::Language::ChineseSimplified: return simplifiedChineseHints;
         default: return englishHints;
     }
 }
 
-void StageHint::start() { text_ = gameObject().getComponent<engine::Text>(); }
+const std::string& StageHint::hintText(std::size_t part) const {
+    static const std::string none;
+    const std::vector<std::vector<std::string>>& hints = hintsInTheSystemLanguage();
+    if (shown_ >= hints.size() || part >= hints[shown_].size()) return none;
+    return hints[shown_][part];
+}
 
-// The flags change only through taps, so the text is set again only when
+void StageHint::start() { nudge_ = gameObject().getComponent<engine::Text>(); }
+
+// The flags change only through taps, so the texts are set again only when
 // the stage moves on.
 void StageHint::update() {
     std::size_t stage = currentStage();
     if (stage == shown_) return;
     shown_ = stage;
-    const std::vector<std::string>& hints = hintsInTheSystemLanguage();
-    text_->setText(stage < hints.size() ? hints[stage] : std::string());
+    nudge_->setText(hintText(kNudge));
+    ShowNudge();
+}
+
+void StageHint::More() {
+    step->setText(hintText(kStep));
+    more->setActive(false);
+}
+
+void StageHint::ShowNudge() {
+    step->setText(std::string());
+    more->setActive(true);
 }
 
 }  // namespace game
