@@ -47,8 +47,8 @@ std::size_t StageHint::currentStage() const {
     return doneFlags.empty() ? 0 : doneFlags.size() - 1;
 }
 
-const std::vector<std::vector<std::string>>& StageHint::hintsInTheSystemLanguage() const {
-    switch (services().device->systemLanguage()) {
+const std::vector<std::vector<std::string>>& StageHint::hintsIn(platform::Language language) const {
+    switch (language) {
         case platform::Language::Japanese: return japaneseHints;
         case platform::Language::Korean: return koreanHints;
         case platform::Language::ChineseTraditional: return chineseHints;
@@ -59,7 +59,7 @@ const std::vector<std::vector<std::string>>& StageHint::hintsInTheSystemLanguage
 
 const std::string& StageHint::hintText(std::size_t part) const {
     static const std::string none;
-    const std::vector<std::vector<std::string>>& hints = hintsInTheSystemLanguage();
+    const std::vector<std::vector<std::string>>& hints = hintsIn(services().device->systemLanguage());
     if (shown_ >= hints.size() || part >= hints[shown_].size()) return none;
     return hints[shown_][part];
 }
@@ -76,13 +76,15 @@ void StageHint::update() {
     ShowNudge();
 }
 
+// The step and the More button take turns in one place.
 void StageHint::More() {
     step->setText(hintText(kStep));
+    step->gameObject().setActive(true);
     more->setActive(false);
 }
 
 void StageHint::ShowNudge() {
-    step->setText(std::string());
+    step->gameObject().setActive(false);
     more->setActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
+#include "platform/device.h"
 
 namespace engine {
 class Text;
@@ -35,8 +36,8 @@ class StageHint : public engine::Component {
     std::vector<std::vector<std::string>> koreanHints;
     std::vector<std::vector<std::string>> chineseHints;  // Traditional Chinese
     std::vector<std::vector<std::string>> simplifiedChineseHints;
-    engine::Ref<engine::Text> step;           // where the step shows, empty until More
-    engine::Ref<engine::GameObject> more;     // the More button, away while the step shows
+    engine::Ref<engine::Text> step;        // shows the step, in place of the More button
+    engine::Ref<engine::GameObject> more;  // the More button
 
     bool done(std::size_t stage) const;
     bool lost(std::size_t stage) const;
@@ -51,7 +52,7 @@ protected:
     void update() override;
 
 private:
-    const std::vector<std::vector<std::string>>& hintsInTheSystemLanguage() const;
+    const std::vector<std::vector<std::string>>& hintsIn(platform::Language language) const;
     const std::string& hintText(std::size_t part) const;
 
     engine::Ref<engine::Text> nudge_;

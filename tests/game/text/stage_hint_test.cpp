@@ -54,6 +54,7 @@ protected:
     }
     std::string text(const char* path) { return game->object(path).getComponent<engine::Text>()->text(); }
     bool moreOffered() { return game->object("More").activeSelf(); }
+    bool stepShown() { return game->object("Step").activeSelf(); }
     game::StageHint& hint() { return *game->object("Hint").getComponent<game::StageHint>(); }
     TempDir dir;
     std::unique_ptr<TestGame> game;
@@ -79,18 +80,19 @@ TEST_F(StageHintTest, ShowsTheFirstStageNeitherDoneNorLost) {
 TEST_F(StageHintTest, ShowsTheNudgeThenTheStepOnMoreAndANewStageStartsAtItsNudge) {
     start(Language::English);
     EXPECT_EQ(text("Hint"), "clock");
-    EXPECT_EQ(text("Step"), "");
+    EXPECT_FALSE(stepShown());
     EXPECT_TRUE(moreOffered());
 
     game->tap("More");
     EXPECT_EQ(text("Hint"), "clock");
+    EXPECT_TRUE(stepShown());
     EXPECT_EQ(text("Step"), "chain");
     EXPECT_FALSE(moreOffered());
 
     flags()[128] = true;
     game->frame();
     EXPECT_EQ(text("Hint"), "candle");
-    EXPECT_EQ(text("Step"), "");
+    EXPECT_FALSE(stepShown());
     EXPECT_TRUE(moreOffered());
 }
 
@@ -117,19 +119,21 @@ protected:
     }
     game::StageHint& hint() { return *game.object("Canvas/Hint/Stage").getComponent<game::StageHint>(); }
     std::string text(const char* path) { return game.object(path).getComponent<engine::Text>()->text(); }
+    bool shown(const char* path) { return game.object(path).activeSelf(); }
     TestGame game;
 };
 
 TEST_F(ShippedHintsTest, TheWindowOpensAtTheNudgeEachTime) {
     game.tap("Canvas/Menu/Hint");
     game.tap("Canvas/Hint/More");
+    EXPECT_TRUE(shown("Canvas/Hint/Step"));
     EXPECT_NE(text("Canvas/Hint/Step"), "");
-    EXPECT_FALSE(game.object("Canvas/Hint/More").activeSelf());
+    EXPECT_FALSE(shown("Canvas/Hint/More"));
 
     game.tap("Canvas/Hint/Close");
     game.tap("Canvas/Menu/Hint");
-    EXPECT_EQ(text("Canvas/Hint/Step"), "");
-    EXPECT_TRUE(game.object("Canvas/Hint/More").activeSelf());
+    EXPECT_FALSE(shown("Canvas/Hint/Step"));
+    EXPECT_TRUE(shown("Canvas/Hint/More"));
 }
 
 TEST_F(ShippedHintsTest, EveryStageHasANudgeAndAStepInEveryLanguage) {
