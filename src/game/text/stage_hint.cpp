@@ -27,9 +27,8 @@ namespace {
 constexpr std::size_t kNudge = 0;
 constexpr std::size_t kStep = 1;
 
-bool anySet(const std::vector<std::vector<int>>& table, std::size_t stage) {
+bool anySet(const std::vector<std::vector<int>>& table, std::size_t stage, const std::vector<bool>& flags) {
     if (stage >= table.size()) return false;
-    const std::vector<bool>& flags = keloFlagManager::Instance().flags;
     return std::any_of(table[stage].begin(), table[stage].end(), [&](int index) {
         return index >= 0 && static_cast<std::size_t>(index) < flags.size() && flags[static_cast<std::size_t>(index)];
     });
@@ -37,13 +36,18 @@ bool anySet(const std::vector<std::vector<int>>& table, std::size_t stage) {
 
 }  // namespace
 
-bool StageHint::done(std::size_t stage) const { return anySet(doneFlags, stage); }
+bool StageHint::done(std::size_t stage, const std::vector<bool>& flags) const {
+    return anySet(doneFlags, stage, flags);
+}
 
-bool StageHint::lost(std::size_t stage) const { return anySet(lostFlags, stage); }
+bool StageHint::lost(std::size_t stage, const std::vector<bool>& flags) const {
+    return anySet(lostFlags, stage, flags);
+}
 
 std::size_t StageHint::currentStage() const {
+    const std::vector<bool>& flags = keloFlagManager::Instance().flags;
     for (std::size_t i = 0; i < doneFlags.size(); ++i)
-        if (!done(i) && !lost(i)) return i;
+        if (!done(i, flags) && !lost(i, flags)) return i;
     return doneFlags.empty() ? 0 : doneFlags.size() - 1;
 }
 

@@ -39,8 +39,9 @@ class StageHint : public engine::Component {
     engine::Ref<engine::Text> step;        // shows the step, in place of the More button
     engine::Ref<engine::GameObject> more;  // the More button
 
-    bool done(std::size_t stage) const;
-    bool lost(std::size_t stage) const;
+    // With these flags set (the flag store's, or a state the solver plays).
+    bool done(std::size_t stage, const std::vector<bool>& flags) const;
+    bool lost(std::size_t stage, const std::vector<bool>& flags) const;
     // The stage whose hint shows: the first one neither done nor lost.
     std::size_t currentStage() const;
 
