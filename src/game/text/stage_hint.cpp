@@ -19,7 +19,6 @@ KELO_REGISTER(StageHint) {
     KELO_FIELD(step);
     KELO_FIELD(more);
     KELO_OP(More);
-    KELO_OP(ShowNudge);
 }
 
 namespace {

@@ -46,6 +46,7 @@ class StageHint : public engine::Component {
     std::size_t currentStage() const;
 
     void More();
+    // Back to the nudge, as the window opens.
     void ShowNudge();
 
 protected:
