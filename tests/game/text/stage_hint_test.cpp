@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "engine/ui/text.h"
@@ -172,7 +173,8 @@ TEST_F(ShippedHintsTest, FollowsEveryRouteForwardAndTogetherTheyShowEveryStage) 
             flags()[static_cast<std::size_t>(std::abs(change))] = change > 0;
             std::size_t stage = hint().currentStage();
             EXPECT_GE(stage, before) << "after " << change;
-            EXPECT_FALSE(hint().done(stage, flags()) || hint().lost(stage, flags())) << "stage " << stage << " after " << change;
+            EXPECT_FALSE(hint().done(stage, flags()) || hint().lost(stage, flags()))
+                << "stage " << stage << " after " << change;
             shown.insert(stage);
             before = stage;
         }
