@@ -7,6 +7,7 @@
 #include "game/progress.h"
 #include "game/flags.h"
 #include "game/move/window_positions.h"
+#include "game/text/stage_hint.h"
 
 namespace game {
 
@@ -32,6 +33,11 @@ void soundThenPlace(engine::Component& by, const engine::Ref<engine::GameObject>
     place(by, window, x, seconds);
 }
 
+// The hint window opens at its nudge every time.
+void showNudges(engine::GameObject& o) {
+    if (StageHint* hint = o.getComponent<StageHint>()) hint->ShowNudge();
+    for (const auto& child : o.children()) showNudges(*child);
+}
 
 }  // namespace
 
@@ -107,7 +113,10 @@ void MovesWindowKelo::SNSClose() {
     place(*this, SNSwindow, kSnsHidden, kSlide);
 }
 
-void MovesWindowKelo::HintOpen() { soundThenPlace(*this, HINTwindow, kShown, kSlide); }
+void MovesWindowKelo::HintOpen() {
+    showNudges(*HINTwindow);
+    soundThenPlace(*this, HINTwindow, kShown, kSlide);
+}
 
 void MovesWindowKelo::HintClose() { soundThenPlace(*this, HINTwindow, kHintHidden, kSlide); }
 

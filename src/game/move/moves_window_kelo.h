@@ -37,6 +37,7 @@ class MovesWindowKelo : public engine::Component {
     void MenuClose();
     void SNSOpen();
     void SNSClose();
+    // Slides the hint window in, its hint back at the nudge.
     void HintOpen();
     void HintClose();
     void TitleBackOpen();

@@ -1,8 +1,11 @@
-// The hint window's advice follows the flags: the first stage neither done
-// nor lost, in the system language.
+// The hint window's advice follows the flags forward only, a nudge first and
+// the step on More, in the system language.
 #include "game/text/stage_hint.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
 
 #include "engine/ui/text.h"
 #include "game/kelo_flag_manager.h"
@@ -15,17 +18,34 @@ using platform::Language;
 using testing_support::TempDir;
 using testing_support::TestGame;
 
+std::vector<bool>& flags() { return game::keloFlagManager::Instance().flags; }
+
+void setOnly(const std::vector<int>& indices) {
+    flags().assign(flags().size(), false);
+    for (int i : indices) flags()[static_cast<std::size_t>(i)] = true;
+}
+
+// The kinds of stage the room needs: the chime, lost once the key has wound
+// the watch; the candle, done by its own flag or by the lock it serves; two
+// routes to the silver gear (81), the first passed over once the second is
+// begun (118); and the last word.
 class StageHintTest : public ::testing::Test {
 protected:
-    // Three stages: light the candle (flag 108, lost once 83 is set), open the
-    // top door (109), and the last word.
     void start(Language language) {
         dir.write("hints.json", R"({"objects": [
             {"prefab": "Managers"},
             {"name": "Hint", "components": [{"type": "Text", "text": ""},
-              {"type": "StageHint", "doneFlags": [108, 109, -1], "lostFlags": [83, -1, -1],
-               "englishHints": ["candle", "door", "out"], "japaneseHints": ["ろうそく", "扉", "外へ"],
-               "koreanHints": ["양초", "문", "밖으로"], "chineseHints": ["蠟燭", "門", "出去"]}]} ]})");
+              {"type": "StageHint", "step": "Step", "more": "More",
+               "doneFlags": [[128], [108, 109], [81], [118], [81], []],
+               "lostFlags": [[104], [], [118], [81], [], []],
+               "englishHints": [["clock", "chain"], ["candle", "match"], ["safe", "blueprint"],
+                                ["alcove", "matches"], ["cradle", "watch"], ["door", "out"]],
+               "japaneseHints": [["時計", "鎖"], ["ろうそく", "マッチ"], [], [], [], []],
+               "koreanHints": [["시계", "사슬"], [], [], [], [], []],
+               "chineseHints": [["大鐘", "鏈條"], [], [], [], [], []],
+               "simplifiedChineseHints": [["大钟", "链条"], [], [], [], [], []]}]},
+            {"name": "Step", "components": [{"type": "Text", "text": ""}]},
+            {"name": "More", "components": [{"type": "Button", "onClick": ["Hint/StageHint.More"]}]} ]})");
         std::filesystem::copy(std::filesystem::path(KELO_SCENES_DIR) / "prefabs", dir.path() / "prefabs",
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         game = std::make_unique<TestGame>(dir.path());
@@ -33,40 +53,133 @@ protected:
         game->world->loadScene("hints");
         game->frame();
     }
-    std::string shown() { return game->object("Hint").getComponent<engine::Text>()->text(); }
-    void set(int flag) {
-        game::keloFlagManager::Instance().flags[static_cast<std::size_t>(flag)] = true;
-        game->frame();
-    }
+    std::string text(const char* path) { return game->object(path).getComponent<engine::Text>()->text(); }
+    bool moreOffered() { return game->object("More").activeSelf(); }
+    bool stepShown() { return game->object("Step").activeSelf(); }
+    game::StageHint& hint() { return *game->object("Hint").getComponent<game::StageHint>(); }
     TempDir dir;
     std::unique_ptr<TestGame> game;
 };
 
-TEST_F(StageHintTest, MovesOnAsTheFlagsAreSetAndEndsOnTheLastWord) {
+TEST_F(StageHintTest, ShowsTheFirstStageNeitherDoneNorLost) {
     start(Language::English);
-    EXPECT_EQ(shown(), "candle");
-    set(108);
-    EXPECT_EQ(shown(), "door");
-    set(109);
-    EXPECT_EQ(shown(), "out");
+    const std::pair<std::vector<int>, std::size_t> cases[] = {
+        {{}, 0},
+        {{127}, 0},                 // the key in the clock is not the chime
+        {{104}, 1},                 // the chime is out of reach
+        {{128, 109}, 2},            // the lock opened: the candle is moot
+        {{128, 108, 118}, 4},       // the second route begun: the first is passed over
+        {{128, 108, 118, 81}, 5},   // the gear had: both routes are over
+        {{128, 108, 81}, 5},
+        {{104, 109, 118, 81}, 5}};
+    for (const auto& [set, stage] : cases) {
+        setOnly(set);
+        EXPECT_EQ(hint().currentStage(), stage) << ::testing::PrintToString(set);
+    }
 }
 
-TEST_F(StageHintTest, PassesOverAStageThatCanNoLongerBeDone) {
+TEST_F(StageHintTest, ShowsTheNudgeThenTheStepOnMoreAndANewStageStartsAtItsNudge) {
     start(Language::English);
-    set(83);
-    EXPECT_EQ(shown(), "door");
+    EXPECT_EQ(text("Hint"), "clock");
+    EXPECT_FALSE(stepShown());
+    EXPECT_TRUE(moreOffered());
+
+    game->tap("More");
+    EXPECT_EQ(text("Hint"), "clock");
+    EXPECT_TRUE(stepShown());
+    EXPECT_EQ(text("Step"), "chain");
+    EXPECT_FALSE(moreOffered());
+
+    flags()[128] = true;
+    game->frame();
+    EXPECT_EQ(text("Hint"), "candle");
+    EXPECT_FALSE(stepShown());
+    EXPECT_TRUE(moreOffered());
 }
 
 TEST_F(StageHintTest, SpeaksTheSystemLanguageAndEnglishForTheRest) {
-    const std::pair<Language, const char*> cases[] = {{Language::Japanese, "ろうそく"},
-                                                      {Language::Korean, "양초"},
-                                                      {Language::ChineseTraditional, "蠟燭"},
-                                                      {Language::ChineseSimplified, "candle"},
-                                                      {Language::Other, "candle"}};
-    for (auto [language, hint] : cases) {
+    const std::tuple<Language, const char*, const char*> cases[] = {
+        {Language::Japanese, "時計", "鎖"},          {Language::Korean, "시계", "사슬"},
+        {Language::ChineseTraditional, "大鐘", "鏈條"}, {Language::ChineseSimplified, "大钟", "链条"},
+        {Language::Chinese, "clock", "chain"},        {Language::English, "clock", "chain"},
+        {Language::Other, "clock", "chain"}};
+    for (auto [language, nudge, step] : cases) {
         start(language);
-        EXPECT_EQ(shown(), hint) << static_cast<int>(language);
+        game->tap("More");
+        EXPECT_EQ(text("Hint"), nudge) << static_cast<int>(language);
+        EXPECT_EQ(text("Step"), step) << static_cast<int>(language);
     }
+}
+
+// The shipped room's table.
+class ShippedHintsTest : public ::testing::Test {
+protected:
+    ShippedHintsTest() {
+        game.world->loadScene("keloroom1");
+        game.frame();
+    }
+    game::StageHint& hint() { return *game.object("Canvas/Hint/Stage").getComponent<game::StageHint>(); }
+    std::string text(const char* path) { return game.object(path).getComponent<engine::Text>()->text(); }
+    bool shown(const char* path) { return game.object(path).activeSelf(); }
+    TestGame game;
+};
+
+TEST_F(ShippedHintsTest, TheWindowOpensAtTheNudgeEachTime) {
+    game.tap("Canvas/Menu/Hint");
+    game.tap("Canvas/Hint/More");
+    EXPECT_TRUE(shown("Canvas/Hint/Step"));
+    EXPECT_NE(text("Canvas/Hint/Step"), "");
+    EXPECT_FALSE(shown("Canvas/Hint/More"));
+
+    game.tap("Canvas/Hint/Close");
+    game.tap("Canvas/Menu/Hint");
+    EXPECT_FALSE(shown("Canvas/Hint/Step"));
+    EXPECT_TRUE(shown("Canvas/Hint/More"));
+}
+
+TEST_F(ShippedHintsTest, EveryStageHasANudgeAndAStepInEveryLanguage) {
+    const game::StageHint& h = hint();
+    ASSERT_EQ(h.lostFlags.size(), h.doneFlags.size());
+    for (const auto* table : {&h.englishHints, &h.japaneseHints, &h.koreanHints, &h.chineseHints,
+                              &h.simplifiedChineseHints}) {
+        ASSERT_EQ(table->size(), h.doneFlags.size());
+        for (const auto& texts : *table) {
+            ASSERT_EQ(texts.size(), 2u);
+            EXPECT_FALSE(texts[0].empty() || texts[1].empty()) << texts[0];
+        }
+    }
+}
+
+// Plays flag changes in a player's order: the stage shown is never done or
+// lost and never goes back; together the routes show every stage.
+TEST_F(ShippedHintsTest, FollowsEveryRouteForwardAndTogetherTheyShowEveryStage) {
+    // Ending 1, then taking the winding key back (127 cleared), then the
+    // study, the hall, the cellar and the workshop as both routes need them.
+    const std::vector<int> common = {78,  121, 91,  127, 128, -127, 110, 111, 112, 113, 105, 85,
+                                     92,  104, 114, 115, 80,  89,   117, 88};
+    const std::vector<int> lock8 = {119, 79, 125, 126, 81, 120, 90, 106, 107};
+    // The library begun at the skylight, so the study's candle still has its turn,
+    // and begun at the alcove, so the skylight has its turn.
+    const std::vector<int> librarySkylightFirst = {123, 108, 109, 83, 118, 122, 124, 81, 120, 90, 106, 107};
+    const std::vector<int> libraryAlcoveFirst = {108, 109, 83, 118, 123, 122, 124, 81};
+    std::set<std::size_t> shown;
+    for (const auto* route : {&lock8, &librarySkylightFirst, &libraryAlcoveFirst}) {
+        setOnly({});
+        std::size_t before = hint().currentStage();
+        shown.insert(before);
+        std::vector<int> changes = common;
+        changes.insert(changes.end(), route->begin(), route->end());
+        for (int change : changes) {
+            flags()[static_cast<std::size_t>(std::abs(change))] = change > 0;
+            std::size_t stage = hint().currentStage();
+            EXPECT_GE(stage, before) << "after " << change;
+            EXPECT_FALSE(hint().done(stage, flags()) || hint().lost(stage, flags()))
+                << "stage " << stage << " after " << change;
+            shown.insert(stage);
+            before = stage;
+        }
+    }
+    EXPECT_EQ(shown.size(), hint().doneFlags.size());
 }
 
 }  // namespace
