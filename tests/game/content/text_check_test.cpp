@@ -102,11 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "(900)"},
         BrokenText{"a hint that does not fit", "prefabs/RoomWindows.json", "Hint/Stage",
                    [](json& o) {
-                       componentOf(o, "StageHint")["koreanHints"][3] =
+                       componentOf(o, "StageHint")["koreanHints"][3][0] =
                            "이 힌트는 한 줄이 너무 길어서 힌트 창의 상자를 넘어가고 맙니다 정말로요";
                    },
-                   "keloroom1.json: Canvas/Hint/Stage (hint 3): in ko: line 1 \"이 힌트는 한 줄이 너무 길어서 힌트 창의 "
-                   "상자를 넘어가고 맙니다 정말로요\" is 1201 wide, wider than its box (960)"}),
+                   "keloroom1.json: Canvas/Hint/Stage (hint 3 nudge): in ko: line 1 \"이 힌트는 한 줄이 너무 길어서 힌트 창의 "
+                   "상자를 넘어가고 맙니다 정말로요\" is 1441 wide, wider than its box (960)"}),
     [](const testing::TestParamInfo<BrokenText>& param) {
         std::string name;
         for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
