@@ -42,7 +42,7 @@ std::string ranges(const std::vector<int>& numbers) {
     return out;
 }
 
-std::vector<int> viewsNotReached(const SolveReport& report) {
+std::vector<int> viewsNotReached(const solve::SolveReport& report) {
     std::vector<int> out;
     for (int v = 1; v <= report.viewCount; ++v)
         if (!std::binary_search(report.viewsReached.begin(), report.viewsReached.end(), v)) out.push_back(v);
@@ -65,15 +65,15 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
 
 std::string taps(std::size_t n) { return std::to_string(n) + (n == 1 ? " tap" : " taps"); }
 
-nlohmann::json routeJson(const Route& route) {
+nlohmann::json routeJson(const solve::Route& route) {
     nlohmann::json taps = nlohmann::json::array();
-    for (const RouteTap& t : route.taps)
+    for (const solve::RouteTap& t : route.taps)
         taps.push_back(
             {{"time", std::stod(timeOf(t.frame))}, {"x", t.point.x}, {"y", t.point.y}, {"button", t.button}});
     return taps;
 }
 
-void writeWalkthroughs(const SolveReport& report, const std::filesystem::path& folder, std::ostream& out) {
+void writeWalkthroughs(const solve::SolveReport& report, const std::filesystem::path& folder, std::ostream& out) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     for (const auto& ending : report.endings) {
@@ -89,24 +89,24 @@ void writeWalkthroughs(const SolveReport& report, const std::filesystem::path& f
 
 }  // namespace
 
-double walkthroughSeconds(const SolveReport::Ending& ending) {
+double walkthroughSeconds(const solve::SolveReport::Ending& ending) {
     // Half a second past the switch to the ending scene, in tenths.
     return std::ceil((static_cast<double>(ending.route.endFrame) * kFrameLength + 0.5) * 10) / 10;
 }
 
-std::string walkthroughScript(const SolveReport& report, const SolveReport::Ending& ending) {
+std::string walkthroughScript(const solve::SolveReport& report, const solve::SolveReport::Ending& ending) {
     std::ostringstream out;
     out << "# " << (ending.shortest ? "The shortest way" : "A way") << " from a new game in " << report.room << " to "
         << ending.scene << ", "
         << taps(ending.route.taps.size()) << ", found by kelo solve. To play it:\n"
         << "# kelo --headless --scene " << report.room << " --seconds " << walkthroughSeconds(ending) << " --script "
         << ending.scene << ".txt\n";
-    for (const RouteTap& t : ending.route.taps)
+    for (const solve::RouteTap& t : ending.route.taps)
         out << timeOf(t.frame) << " tap " << pointText(t.point) << "  # " << t.button << "\n";
     return out.str();
 }
 
-void printText(const SolveReport& report, std::ostream& out) {
+void printText(const solve::SolveReport& report, std::ostream& out) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", report.seconds);
     out << "kelo solve " << report.room << ": " << report.states << " states explored (" << report.flagCombinations
@@ -131,7 +131,7 @@ void printText(const SolveReport& report, std::ostream& out) {
             if (!w.operations.empty()) out << " (" << joined(w.operations, ", ") << ")";
             out << ": " << w.states << " states, the first after " << taps(w.route.taps.size()) << "\n";
             if (i == 0)
-                for (const RouteTap& t : w.route.taps)
+                for (const solve::RouteTap& t : w.route.taps)
                     out << "      tap " << pointText(t.point) << "  " << t.button << "\n";
         }
         if (report.waysIn.size() > kListed) out << "  and " << report.waysIn.size() - kListed << " more ways in.\n";
@@ -161,7 +161,7 @@ void printText(const SolveReport& report, std::ostream& out) {
     out << "The room cannot be shown to be finishable: " << joined(why, "; ") << ".\n";
 }
 
-void printJson(const SolveReport& report, std::ostream& out) {
+void printJson(const solve::SolveReport& report, std::ostream& out) {
     nlohmann::json endings = nlohmann::json::array();
     for (const auto& e : report.endings) {
         nlohmann::json ending = {{"scene", e.scene}, {"reachable", e.reachable}};
@@ -205,7 +205,12 @@ void printJson(const SolveReport& report, std::ostream& out) {
 
 int runSolve(const Options& options, std::ostream& out) {
     auto scenes = openScenes(options);
-    SolveReport report = solve(*scenes, {options.startScene, options.maxStates});
+    solve::SolveReport report;
+    try {
+        report = solve::solve(*scenes, {options.startScene, options.maxStates});
+    } catch (const solve::Unsolvable& e) {
+        throw UsageError(e.what());
+    }
     std::ostringstream written;
     if (!options.walkthroughDir.empty()) writeWalkthroughs(report, options.walkthroughDir, written);
     if (options.json) {

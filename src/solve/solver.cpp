@@ -1,4 +1,4 @@
-#include "app/solver.h"
+#include "solve/solver.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/options.h"
-#include "app/order_free_moves.h"
+#include "solve/order_free_moves.h"
 #include "engine/registry.h"
 #include "engine/scene_fader.h"
 #include "engine/scene_file.h"
@@ -30,7 +29,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/sim/desktop_services.h"
 
-namespace app {
+namespace solve {
 
 bool SolveReport::finishable() const {
     return complete && softlockedStates == 0 &&
@@ -135,11 +134,11 @@ struct RoomParts {
     RoomParts(engine::World& world, const engine::WorldStates& states, const std::string& room) {
         auto* controller = world.findComponent<game::MovesKelo>();
         if (!controller || !controller->PanelRooms || !controller->PanelItems)
-            throw UsageError("The scene \"" + room + "\" has no room controller with both strips to solve.");
+            throw Unsolvable("The scene \"" + room + "\" has no room controller with both strips to solve.");
         roomStrip = controller->PanelRooms.get();
         itemStrip = controller->PanelItems.get();
         flags = world.findComponent<game::keloFlagManager>();
-        if (!flags) throw UsageError("The scene \"" + room + "\" has no flag store to solve with.");
+        if (!flags) throw Unsolvable("The scene \"" + room + "\" has no flag store to solve with.");
         for (std::size_t i = 0; i < states.objectCount(); ++i)
             for (auto& c : states.object(i)->components()) {
                 if (auto* b = dynamic_cast<engine::Button*>(c.get()))
@@ -463,7 +462,7 @@ void Explorer::open() {
     if (!states_) {
         states_ = std::make_unique<engine::WorldStates>(session_->world());
     } else if (!states_->rebind(session_->world())) {
-        throw UsageError("The scene \"" + settings_.room +
+        throw Unsolvable("The scene \"" + settings_.room +
                          "\" is not built the same way twice, so it cannot be solved.");
     }
     parts_ = std::make_unique<RoomParts>(session_->world(), *states_, settings_.room);
@@ -1050,4 +1049,4 @@ SolveReport solve(const engine::SceneLibrary& scenes, const SolveSettings& setti
     return report;
 }
 
-}  // namespace app
+}  // namespace solve

@@ -7,23 +7,7 @@
 
 #include "engine/math.h"
 
-namespace engine {
-class SceneLibrary;
-}
-
-namespace app {
-
-struct SolveSettings {
-    std::string room = "keloroom1";
-    std::size_t maxStates = 2'000'000;
-    // Play every order of moves, as a player may take them, instead of only
-    // the orders that can come out otherwise: the routes are then the
-    // shortest there are, but in a big room the search does not end.
-    bool everyOrder = false;
-    // Otherwise, how many states a first search of every order may play for
-    // the shortest routes (0 for none); when it ends, its report is the answer.
-    std::size_t everyOrderStates = 50'000;
-};
+namespace solve {
 
 // One tap of a route: the canvas point, the button it reaches, and the frame
 // of the room scene (1/60 s each, the first at 0 s) before which it is made.
@@ -79,14 +63,4 @@ struct SolveReport {
     bool finishable() const;
 };
 
-// Plays the room scene from a new game, in this process and on the engine the
-// game runs on, tapping everything a player can tap in every state it reaches.
-// Unless `everyOrder` is set, it plays every order of moves first, for
-// routes that are the shortest, up to `everyOrderStates`; then, if that
-// search did not end, only the orders of moves that can come out otherwise,
-// which ends and tells the same of endings and softlocks, with routes of its
-// own where the first found none.
-// Throws UsageError when the scene holds no room to solve.
-SolveReport solve(const engine::SceneLibrary& scenes, const SolveSettings& settings);
-
-}  // namespace app
+}  // namespace solve
