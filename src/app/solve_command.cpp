@@ -65,6 +65,86 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
 
 std::string taps(std::size_t n) { return std::to_string(n) + (n == 1 ? " tap" : " taps"); }
 
+std::string flagList(const std::vector<int>& flags) {
+    std::vector<std::string> out;
+    for (int f : flags) out.push_back(std::to_string(f));
+    return out.empty() ? "none" : joined(out, ", ");
+}
+
+std::string tapText(const std::string& button, int item) {
+    return "tapping " + button + (item ? " after item " + std::to_string(item) + "'s slot" : "");
+}
+
+const char* kindName(solve::HintFault::Kind kind) {
+    switch (kind) {
+        case solve::HintFault::Kind::Finished: return "finished";
+        case solve::HintFault::Kind::Undoable: return "undoable";
+        case solve::HintFault::Kind::Back: return "back";
+    }
+    return "";
+}
+
+std::string hintFaultText(const solve::HintFault& f) {
+    std::string stage = "stage " + std::to_string(f.stage) + " (flag " + std::to_string(f.doneFlag) + ")";
+    switch (f.kind) {
+        case solve::HintFault::Kind::Finished: return stage + " shows though it is done or lost";
+        case solve::HintFault::Kind::Undoable: return stage + " shows though it can no longer be done on a way to an ending";
+        case solve::HintFault::Kind::Back:
+            return tapText(f.button, 0) + " brings stage " + std::to_string(f.earlier) + " back after " + stage;
+    }
+    return "";
+}
+
+void printRoute(const solve::Route& route, std::ostream& out) {
+    for (const solve::RouteTap& t : route.taps) out << "      tap " << pointText(t.point) << "  " << t.button << "\n";
+}
+
+// One line a finding, the first with its routes in full; --json gives them all.
+template <class Finding, class Line, class Routes>
+void printFindings(const char* title, const std::vector<Finding>& findings, Line line, Routes routes, std::ostream& out) {
+    out << title << ": " << (findings.empty() ? "none." : std::to_string(findings.size()) + ":") << "\n";
+    for (std::size_t i = 0; i < findings.size() && i < kListed; ++i) {
+        out << "  " << line(findings[i]) << "\n";
+        if (i == 0) routes(findings[i]);
+    }
+    if (findings.size() > kListed) out << "  and " << findings.size() - kListed << " more.\n";
+}
+
+void printFairness(const solve::SolveReport& report, std::ostream& out) {
+    printFindings(
+        "Hidden differences (a tap that does something in one state and nothing in another drawn alike)",
+        report.hiddenDifferences,
+        [](const solve::HiddenDifference& d) {
+            return d.place + ", " + tapText(d.button, d.item) + " at " + pointText(d.point) +
+                   ": does something with flags " + flagList(d.setWhereItDoes) + " set and " +
+                   flagList(d.clearWhereItDoes) + " clear, nothing otherwise (routes of " +
+                   taps(d.does.taps.size()) + " and " + taps(d.nothing.taps.size()) + ")";
+        },
+        [&](const solve::HiddenDifference& d) {
+            out << "    where it does something:\n";
+            printRoute(d.does, out);
+            out << "    where it does nothing:\n";
+            printRoute(d.nothing, out);
+        },
+        out);
+    printFindings(
+        "Silent progress (a tap that changes progress and nothing on screen but the inventory bar)",
+        report.silentProgress,
+        [](const solve::SilentProgress& p) {
+            return p.place + ", " + tapText(p.button, p.item) + ": sets " + flagList(p.set) + ", clears " +
+                   flagList(p.cleared) + " (a route of " + taps(p.route.taps.size()) + ")";
+        },
+        [&](const solve::SilentProgress& p) { printRoute(p.route, out); }, out);
+    if (!report.hinted) {
+        out << "Hint faults: the room has no hint window to check.\n";
+        return;
+    }
+    printFindings(
+        "Hint faults", report.hintFaults,
+        [](const solve::HintFault& f) { return hintFaultText(f) + " (a route of " + taps(f.route.taps.size()) + ")"; },
+        [&](const solve::HintFault& f) { printRoute(f.route, out); }, out);
+}
+
 nlohmann::json routeJson(const solve::Route& route) {
     nlohmann::json taps = nlohmann::json::array();
     for (const solve::RouteTap& t : route.taps)
@@ -130,12 +210,11 @@ void printText(const solve::SolveReport& report, std::ostream& out) {
             out << "  " << (w.button.empty() ? "the start itself" : "tapping " + w.button);
             if (!w.operations.empty()) out << " (" << joined(w.operations, ", ") << ")";
             out << ": " << w.states << " states, the first after " << taps(w.route.taps.size()) << "\n";
-            if (i == 0)
-                for (const solve::RouteTap& t : w.route.taps)
-                    out << "      tap " << pointText(t.point) << "  " << t.button << "\n";
+            if (i == 0) printRoute(w.route, out);
         }
         if (report.waysIn.size() > kListed) out << "  and " << report.waysIn.size() - kListed << " more ways in.\n";
     }
+    printFairness(report, out);
     std::vector<int> views = viewsNotReached(report);
     out << "Coverage:\n"
         << "  views reached: " << report.viewsReached.size() << " of " << report.viewCount
@@ -149,6 +228,13 @@ void printText(const solve::SolveReport& report, std::ostream& out) {
         << (report.buttonsNeverTappable.empty() ? "" : ": " + listed(report.buttonsNeverTappable)) << "\n"
         << "  flags never set: " << (report.flagsNeverSet.empty() ? "none" : ranges(report.flagsNeverSet)) << "\n";
     for (const std::string& note : report.notes) out << "Note: " << note << "\n";
+    if (report.fair()) {
+        out << "The room is fair: no hidden difference, no silent progress, no hint fault.\n";
+    } else {
+        out << "The room is not fair: " << report.hiddenDifferences.size() << " hidden differences, "
+            << report.silentProgress.size() << " taps of silent progress, " << report.hintFaults.size()
+            << " hint faults.\n";
+    }
     if (report.finishable()) {
         out << "The room can be finished: every ending is reachable and no state is a softlock.\n";
         return;
@@ -179,6 +265,33 @@ void printJson(const solve::SolveReport& report, std::ostream& out) {
                         {"states", w.states},
                         {"taps", w.route.taps.size()},
                         {"route", routeJson(w.route)}});
+    nlohmann::json hidden = nlohmann::json::array(), silent = nlohmann::json::array(), hints = nlohmann::json::array();
+    for (const auto& d : report.hiddenDifferences)
+        hidden.push_back({{"place", d.place},
+                          {"button", d.button},
+                          {"x", d.point.x},
+                          {"y", d.point.y},
+                          {"item", d.item},
+                          {"set_where_it_does", d.setWhereItDoes},
+                          {"clear_where_it_does", d.clearWhereItDoes},
+                          {"route_where_it_does", routeJson(d.does)},
+                          {"route_where_it_does_nothing", routeJson(d.nothing)}});
+    for (const auto& p : report.silentProgress)
+        silent.push_back({{"place", p.place},
+                          {"button", p.button},
+                          {"item", p.item},
+                          {"set", p.set},
+                          {"cleared", p.cleared},
+                          {"route", routeJson(p.route)}});
+    for (const auto& f : report.hintFaults) {
+        nlohmann::json fault = {{"kind", kindName(f.kind)},
+                                {"stage", f.stage},
+                                {"done_flag", f.doneFlag},
+                                {"text", hintFaultText(f)},
+                                {"route", routeJson(f.route)}};
+        if (f.kind == solve::HintFault::Kind::Back) fault["earlier_stage"] = f.earlier;
+        hints.push_back(fault);
+    }
     std::vector<int> views = viewsNotReached(report);
     nlohmann::json doc = {
         {"room", report.room},
@@ -190,6 +303,10 @@ void printJson(const solve::SolveReport& report, std::ostream& out) {
         {"seconds", report.seconds},
         {"endings", endings},
         {"softlocks", {{"states", report.softlockedStates}, {"ways_in", ways}}},
+        {"fair", report.fair()},
+        {"hidden_differences", hidden},
+        {"silent_progress", silent},
+        {"hint_faults", report.hinted ? hints : nlohmann::json()},
         {"coverage",
          {{"views", {{"of", report.viewCount}, {"reached", report.viewsReached}, {"not_reached", views}}},
           {"close_ups",
@@ -219,7 +336,7 @@ int runSolve(const Options& options, std::ostream& out) {
         printText(report, out);
         out << written.str();
     }
-    return report.finishable() ? 0 : 1;
+    return report.finishable() && report.fair() ? 0 : 1;
 }
 
 }  // namespace app

@@ -20,7 +20,7 @@ void printText(const solve::SolveReport& report, std::ostream& out);
 void printJson(const solve::SolveReport& report, std::ostream& out);
 
 // kelo solve: the report on `out`, the walk-throughs in --walkthrough-dir.
-// Returns 0 when the room can be finished, 1 when it cannot be shown to.
+// Returns 0 when the room can be finished and is fair, 1 otherwise.
 int runSolve(const Options& options, std::ostream& out);
 
 }  // namespace app

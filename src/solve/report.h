@@ -23,6 +23,42 @@ struct Route {
     std::uint64_t endFrame = 0;
 };
 
+// A tap that does something (changes a progress flag, the view, the close-up
+// or the scene) in one state and nothing in another whose frame is drawn alike.
+struct HiddenDifference {
+    std::string place;   // "view 135", "close-up ITEM9_1"
+    std::string button;  // what the tap reaches where it does something
+    engine::Vec2 point;
+    int item = 0;            // the item whose slot is tapped just before, or 0
+    // The flags the two states differ in that the tap reads (or all they
+    // differ in): set where it does something, and clear there.
+    std::vector<int> setWhereItDoes, clearWhereItDoes;
+    Route does, nothing;  // to each state, ending with the tap
+};
+
+// A tap that changes progress flags and nothing of the frame but the inventory bar.
+struct SilentProgress {
+    std::string place, button;
+    int item = 0;
+    std::vector<int> set, cleared;
+    Route route;  // ending with the tap
+};
+
+// A hint window that shows the wrong stage, or a tap that brings an earlier one back.
+struct HintFault {
+    enum class Kind {
+        Finished,  // the stage shown is already done or lost
+        Undoable,  // the stage shown can no longer be done on a way to an ending
+        Back,      // a tap brings an earlier stage back
+    };
+    Kind kind;
+    std::size_t stage = 0;    // the stage shown (Back: before the tap)
+    std::size_t earlier = 0;  // Back: the stage brought back
+    int doneFlag = -1;        // the flag that marks the shown stage done
+    std::string button;       // Back: the tap
+    Route route;              // to the state (Back: ending with the tap)
+};
+
 // What `kelo solve` found out about a room scene.
 struct SolveReport {
     struct Ending {
@@ -59,8 +95,15 @@ struct SolveReport {
     double seconds = 0;
     std::vector<std::string> notes;  // taps that could not be followed, routes that did not replay
 
+    std::vector<HiddenDifference> hiddenDifferences;
+    std::vector<SilentProgress> silentProgress;
+    std::vector<HintFault> hintFaults;
+    bool hinted = false;  // the room has a hint window to check
+
     // Every ending reachable and no softlock, in a search that saw every state.
     bool finishable() const;
+    // No hidden difference, no silent progress, no hint fault.
+    bool fair() const { return hiddenDifferences.empty() && silentProgress.empty() && hintFaults.empty(); }
 };
 
 }  // namespace solve

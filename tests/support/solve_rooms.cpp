@@ -47,7 +47,57 @@ json closeUp(const std::string& name, int k, json children) {
 
 json back() { return hotspot("Back", 0, -750, std::string(kRoom) + ".STAGE001"); }
 
+// The scene around a room's views and close-ups: the managers, the two
+// strips, the room controller, the hint window's stages (if `hint` names
+// them) and an inventory bar with the slots of `items` and `barButtons`.
+std::string roomScene(json views, json closeUps, const std::vector<int>& items, json barButtons, json hint) {
+    json frames = json::array(), slots = json::array();
+    json controller = {
+        {"type", "MovesKelo"}, {"PanelRooms", "Canvas/PanelRooms"}, {"PanelItems", "Canvas/PanelItems"}};
+    json inventory = {{"type", "ItemWakuKelo"}, {"PanelItems", "Canvas/PanelItems"}};
+    for (int n = 1; n <= 10; ++n) {
+        std::string frame = "Waku" + std::to_string(n);
+        frames.push_back({{"name", frame}, {"active", false}});
+        controller[frame] = inventory[frame] = "Canvas/Inventory/" + frame;
+    }
+    char slot[64];
+    for (int n : items) {
+        std::snprintf(slot, sizeof slot, "%s.ITEM%02dwaku", kSlots, n);
+        slots.push_back(hotspot("Slot" + std::to_string(n), -400.0f + 120.0f * static_cast<float>(n - 8), 0, slot));
+    }
+    json slotChildren = frames;
+    for (auto& s : slots) slotChildren.push_back(s);
+    for (auto& b : barButtons) slotChildren.push_back(b);
+
+    json clips = json::array();
+    for (int n = 0; n < 29; ++n) clips.push_back("se.wav");
+    json scene = {{"objects",
+                   {{{"name", "keloFlagManager"}, {"components", {{{"type", "keloFlagManager"}}}}},
+                    {{"name", "keloAudioManager"},
+                     {"components", {{{"type", "keloAudioManager"}, {"clip", clips}}}}},
+                    {{"name", "SceneFader"}, {"components", {{{"type", "SceneFader"}}}}},
+                    {{"name", "Canvas"},
+                     {"size", {1080, 1920}},
+                     {"children",
+                      {{{"name", "PanelRooms"}, {"children", views}},
+                       {{"name", "PanelItems"}, {"position", {-2500, 0}}, {"children", closeUps}},
+                       {{"name", "Room"}, {"components", {controller}}},
+                       {{"name", "Hint"}, {"active", false}, {"components", hint}},
+                       {{"name", "Inventory"},
+                        {"position", {0, -700}},
+                        {"size", {1080, 120}},
+                        {"components",
+                         {inventory, {{"type", "MoveAboutItemsKelo"}, {"PanelItems", "Canvas/PanelItems"}}}},
+                        {"children", slotChildren}}}}}}}};
+    return scene.dump();
+}
+
 }  // namespace
+
+void writeRoom(const TempDir& dir, const std::string& room) {
+    dir.write("keloroom1.json", room);
+    for (const char* ending : {"keloending1.json", "keloending2.json"}) dir.write(ending, R"({"objects": []})");
+}
 
 std::string Fixture::room() const {
     json hub = {hotspot("Take8", -300, 300, std::string(kRoom) + ".Item8get1kelo"),
@@ -76,43 +126,35 @@ std::string Fixture::room() const {
                      closeUp("Item9_2", 26, {hotspot("Apply", 0, 0, std::string(kRoom) + ".Item8use1kelo")}),
                      closeUp("Item9_4", 28, json::array())};
 
-    json frames = json::array(), slots = json::array();
-    json controller = {
-        {"type", "MovesKelo"}, {"PanelRooms", "Canvas/PanelRooms"}, {"PanelItems", "Canvas/PanelItems"}};
-    json inventory = {{"type", "ItemWakuKelo"}, {"PanelItems", "Canvas/PanelItems"}};
-    for (int n = 1; n <= 10; ++n) {
-        std::string frame = "Waku" + std::to_string(n);
-        frames.push_back({{"name", frame}, {"active", false}});
-        controller[frame] = inventory[frame] = "Canvas/Inventory/" + frame;
-    }
-    char slot[64];
-    for (int n : {8, 9}) {
-        std::snprintf(slot, sizeof slot, "%s.ITEM%02dwaku", kSlots, n);
-        slots.push_back(hotspot("Slot" + std::to_string(n), -400.0f + 120.0f * static_cast<float>(n - 8), 0, slot));
-    }
-    json slotChildren = frames;
-    for (auto& s : slots) slotChildren.push_back(s);
-    slotChildren.push_back(hotspot("Open", 300, 0, "Canvas/Inventory/MoveAboutItemsKelo.OpenItem9"));
+    return roomScene(views, closeUps, {8, 9},
+                     {hotspot("Open", 300, 0, "Canvas/Inventory/MoveAboutItemsKelo.OpenItem9")}, json::array());
+}
 
-    json clips = json::array();
-    for (int n = 0; n < 29; ++n) clips.push_back("se.wav");
-    json scene = {{"objects",
-                   {{{"name", "keloFlagManager"}, {"components", {{{"type", "keloFlagManager"}}}}},
-                    {{"name", "keloAudioManager"},
-                     {"components", {{{"type", "keloAudioManager"}, {"clip", clips}}}}},
-                    {{"name", "SceneFader"}, {"components", {{{"type", "SceneFader"}}}}},
-                    {{"name", "Canvas"},
-                     {"size", {1080, 1920}},
-                     {"children",
-                      {{{"name", "PanelRooms"}, {"children", views}},
-                       {{"name", "PanelItems"}, {"position", {-2500, 0}}, {"children", closeUps}},
-                       {{"name", "Room"}, {"components", {controller}}},
-                       {{"name", "Inventory"},
-                        {"position", {0, -700}},
-                        {"components",
-                         {inventory, {{"type", "MoveAboutItemsKelo"}, {"PanelItems", "Canvas/PanelItems"}}}},
-                        {"children", slotChildren}}}}}}}};
-    return scene.dump();
+std::string FairRoom::room() const {
+    const std::string room = kRoom;
+    json hub = {hotspot("Board", -300, 0, room + ".Idou14kelo"), hotspot("Far", 300, 0, room + ".STAGE200")};
+    json views = {view(43, {hotspot("Switch", 0, 0, room + ".Idou15kelo"), back()}),
+                  view(44, {hotspot("End1", 0, 0, room + ".GameEnding1"), back()}),
+                  view(200, {hotspot("End2", 0, 0, room + ".GameEnding2"), back()})};
+    json closeUps = json::array();
+    std::vector<int> items;
+    if (unmarkedDoor) {
+        hub.push_back(hotspot("Door", 0, 300, room + ".Idou11kelo"));
+        views.push_back(view(30, {back()}));
+    }
+    if (silentLever) hub.push_back(hotspot("Lever", 0, -300, room + ".Idou25kelo"));
+    if (placeAndTakeBack) {
+        hub.push_back(hotspot("Take8", -300, 300, room + ".Item8get1kelo"));
+        hub.push_back(hotspot("Place8", 300, 300, room + ".Item8use2kelo"));
+        views.push_back(view(142, {hotspot("Key", 0, 0, room + ".Item8get2kelo"), back()}));
+        closeUps.push_back(closeUp("Item8_1", 21, json::array()));
+        items.push_back(8);
+    }
+    views.push_back(view(1, hub));
+    json lost = json::array();
+    for (std::size_t i = 0; i < doneFlags.size(); ++i) lost.push_back(-1);
+    json hint = {{{"type", "StageHint"}, {"doneFlags", doneFlags}, {"lostFlags", lost}}};
+    return roomScene(views, closeUps, items, json::array(), hint);
 }
 
 }  // namespace testing_support

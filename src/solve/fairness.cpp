@@ -1,0 +1,156 @@
+#include "solve/fairness.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "game/flags.h"
+
+namespace solve {
+
+namespace {
+
+bool isSelection(std::size_t flag) {
+    auto f = static_cast<int>(flag);
+    return f >= game::flag::selected(1) && f <= game::flag::selected(game::flag::kItems);
+}
+
+std::uint64_t keyOf(std::uint64_t look, engine::Vec2 point, const Move& move) {
+    std::uint64_t h = look;
+    for (std::uint64_t v : {std::uint64_t{std::bit_cast<std::uint32_t>(point.x)},
+                            std::uint64_t{std::bit_cast<std::uint32_t>(point.y)},
+                            static_cast<std::uint64_t>(move.item) * 2 + (move.lock ? 1 : 0)})
+        h = (h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2))) * 0xff51afd7ed558ccdull;
+    return h;
+}
+
+template <class Map>
+auto valuesOf(const Map& map) {
+    std::vector<typename Map::mapped_type> out;
+    for (const auto& [key, value] : map) out.push_back(value);
+    return out;
+}
+
+}  // namespace
+
+Fairness::Fairness(std::size_t flagCount, const std::vector<int>& unseen, std::vector<int> doneFlags,
+                   std::vector<int> lostFlags)
+    : unseen_(flagCount), done_(std::move(doneFlags)), lost_(std::move(lostFlags)) {
+    for (int f : unseen)
+        if (f >= 0 && static_cast<std::size_t>(f) < flagCount) unseen_[static_cast<std::size_t>(f)] = true;
+}
+
+std::uint32_t Fairness::combination(const std::vector<bool>& flags, const std::function<std::size_t()>& stage) {
+    auto [it, added] = combinationNumbers_.emplace(flags, static_cast<std::uint32_t>(combinations_.size()));
+    if (added) {
+        combinations_.push_back(flags);
+        stages_.push_back(stage());
+    }
+    return it->second;
+}
+
+std::vector<int> Fairness::progressBetween(const std::vector<bool>& a, const std::vector<bool>& b) const {
+    std::vector<int> out;
+    for (std::size_t f = 0; f < a.size(); ++f)
+        if (a[f] != b[f] && !isSelection(f) && !unseen_[f]) out.push_back(static_cast<int>(f));
+    return out;
+}
+
+void Fairness::answered(const Tap& tap, std::uint32_t combination, std::uint64_t look, int place, engine::Vec2 point,
+                        Answer answer, const std::vector<bool>& reads) {
+    if (answer == Answer::Other) return;
+    Witnesses& seen = answers_[keyOf(look, point, tap.move)];
+    Witness self{tap.node, combination, tap.move.button, tap.move.item, tap.move.lock};
+    bool does = answer == Answer::Progress;
+    Witness& mine = does ? seen.does : seen.nothing;
+    const Witness& other = does ? seen.nothing : seen.does;
+    if (mine.node == UINT32_MAX) mine = self;
+    if (other.node != UINT32_MAX) differ(does ? self : other, does ? other : self, place, point, reads);
+}
+
+// Of the pairs found for one tap, the one whose states differ in the fewest flags the tap read.
+void Fairness::differ(const Witness& does, const Witness& nothing, int place, engine::Vec2 point,
+                      const std::vector<bool>& reads) {
+    std::vector<int> apart = progressBetween(combinations_[does.combination], combinations_[nothing.combination]);
+    if (apart.empty()) return;  // the states differ only in what no picture is meant to show
+    std::vector<int> read;
+    std::copy_if(apart.begin(), apart.end(), std::back_inserter(read),
+                 [&](int f) { return reads[static_cast<std::size_t>(f)]; });
+    std::vector<int>& flags = read.empty() ? apart : read;
+    auto key = std::make_tuple(place, point.x, point.y, does.item);
+    auto known = differences_.find(key);
+    if (known != differences_.end() && known->second.flags.size() <= flags.size()) return;
+    Difference d{does.tap(), nothing.tap(), place, point, std::move(flags), {}, {}};
+    for (int f : d.flags) (isSet(does.combination, f) ? d.set : d.clear).push_back(f);
+    differences_.insert_or_assign(key, std::move(d));
+}
+
+void Fairness::progressed(const Tap& tap, int place, const std::vector<bool>& before, const std::vector<bool>& after,
+                          bool frameAlike, std::size_t stageAfter) {
+    std::size_t stageBefore = stages_[combinationNumbers_.at(before)];
+    if (stageAfter < stageBefore) backs_.try_emplace({stageBefore, stageAfter}, Back{tap, stageBefore, stageAfter});
+    if (!frameAlike) return;
+    Silent silent{tap, place, {}, {}};
+    for (int f : progressBetween(before, after))
+        (after[static_cast<std::size_t>(f)] ? silent.set : silent.cleared).push_back(f);
+    silent_.try_emplace({tap.move.button, tap.move.item}, std::move(silent));
+}
+
+std::vector<Fairness::Difference> Fairness::differences() const { return valuesOf(differences_); }
+std::vector<Fairness::Silent> Fairness::silent() const { return valuesOf(silent_); }
+std::vector<Fairness::Back> Fairness::backs() const { return valuesOf(backs_); }
+
+bool Fairness::isSet(std::uint32_t combination, int flag) const {
+    return flag >= 0 && combinations_[combination][static_cast<std::size_t>(flag)];
+}
+
+bool Fairness::finished(std::uint32_t combination, std::size_t stage) const {
+    int lost = stage < lost_.size() ? lost_[stage] : -1;
+    return isSet(combination, doneFlag(stage)) || isSet(combination, lost);
+}
+
+// The states from which a state with `flag` set, and an ending still ahead, can be reached.
+std::vector<char> Fairness::canReach(const std::vector<std::uint32_t>& combinationOf, const Predecessors& into,
+                                     const std::vector<char>& alive, int flag) const {
+    std::vector<char> reach(combinationOf.size(), 0);
+    std::vector<std::uint32_t> queue;
+    for (std::uint32_t v = 0; v < combinationOf.size(); ++v)
+        if (alive[v] && combinationOf[v] != UINT32_MAX && isSet(combinationOf[v], flag)) reach[v] = 1, queue.push_back(v);
+    while (!queue.empty()) {
+        std::uint32_t v = queue.back();
+        queue.pop_back();
+        for (std::uint32_t k = into.start[v]; k < into.start[v + 1]; ++k)
+            if (!reach[into.from[k]]) reach[into.from[k]] = 1, queue.push_back(into.from[k]);
+    }
+    return reach;
+}
+
+std::vector<Fairness::StateFault> Fairness::hintStates(const std::vector<std::uint32_t>& combinationOf,
+                                                       const std::vector<std::uint32_t>& dist,
+                                                       const Predecessors& into, const std::vector<char>& alive,
+                                                       bool complete) const {
+    // The nearest state of each kind of fault and stage.
+    std::map<std::pair<HintFault::Kind, std::size_t>, std::uint32_t> nearest;
+    auto note = [&](HintFault::Kind kind, std::size_t stage, std::uint32_t v) {
+        auto [it, added] = nearest.try_emplace({kind, stage}, v);
+        if (!added && dist[v] < dist[it->second]) it->second = v;
+    };
+    std::map<std::size_t, std::vector<std::uint32_t>> shownIn;  // stage -> live states that show it
+    for (std::uint32_t v = 0; v < combinationOf.size(); ++v) {
+        if (combinationOf[v] == UINT32_MAX) continue;
+        std::size_t stage = stages_[combinationOf[v]];
+        if (doneFlag(stage) < 0) continue;  // the last stage, shown once every other is done
+        if (finished(combinationOf[v], stage)) note(HintFault::Kind::Finished, stage, v);
+        else if (alive[v]) shownIn[stage].push_back(v);
+    }
+    if (complete)
+        for (const auto& [stage, states] : shownIn) {
+            std::vector<char> reach = canReach(combinationOf, into, alive, doneFlag(stage));
+            for (std::uint32_t v : states)
+                if (!reach[v]) note(HintFault::Kind::Undoable, stage, v);
+        }
+    std::vector<StateFault> out;
+    for (const auto& [what, v] : nearest) out.push_back({v, what.first, what.second});
+    return out;
+}
+
+}  // namespace solve
