@@ -108,43 +108,47 @@ bool Fairness::finished(std::uint32_t combination, std::size_t stage) const {
     return isSet(combination, doneFlag(stage)) || isSet(combination, lost);
 }
 
-// The states from which a state with `flag` set, and an ending still ahead, can be reached.
-std::vector<char> Fairness::canReach(const std::vector<std::uint32_t>& combinationOf, const Predecessors& into,
-                                     const std::vector<char>& alive, int flag) const {
+// The states from which a state with `flag` set, and an ending still ahead,
+// can be reached; `stoodFor` lists, by played state, the states it stands for.
+std::vector<char> Fairness::canReach(const Graph& graph, const std::vector<std::vector<std::uint32_t>>& stoodFor,
+                                     int flag) const {
+    const auto& combinationOf = graph.combinationOf;
     std::vector<char> reach(combinationOf.size(), 0);
     std::vector<std::uint32_t> queue;
+    auto mark = [&](std::uint32_t v) {
+        if (!reach[v]) reach[v] = 1, queue.push_back(v);
+    };
     for (std::uint32_t v = 0; v < combinationOf.size(); ++v)
-        if (alive[v] && combinationOf[v] != UINT32_MAX && isSet(combinationOf[v], flag)) reach[v] = 1, queue.push_back(v);
+        if (graph.alive[v] && combinationOf[v] != UINT32_MAX && isSet(combinationOf[v], flag)) mark(v);
     while (!queue.empty()) {
         std::uint32_t v = queue.back();
         queue.pop_back();
-        for (std::uint32_t k = into.start[v]; k < into.start[v + 1]; ++k)
-            if (!reach[into.from[k]]) reach[into.from[k]] = 1, queue.push_back(into.from[k]);
+        for (std::uint32_t k = graph.into.start[v]; k < graph.into.start[v + 1]; ++k) mark(graph.into.from[k]);
+        for (std::uint32_t u : stoodFor[v]) mark(u);
     }
     return reach;
 }
 
-std::vector<Fairness::StateFault> Fairness::hintStates(const std::vector<std::uint32_t>& combinationOf,
-                                                       const std::vector<std::uint32_t>& dist,
-                                                       const Predecessors& into, const std::vector<char>& alive,
-                                                       bool complete) const {
+std::vector<Fairness::StateFault> Fairness::hintStates(const Graph& graph, bool complete) const {
     // The nearest state of each kind of fault and stage.
     std::map<std::pair<HintFault::Kind, std::size_t>, std::uint32_t> nearest;
     auto note = [&](HintFault::Kind kind, std::size_t stage, std::uint32_t v) {
         auto [it, added] = nearest.try_emplace({kind, stage}, v);
-        if (!added && dist[v] < dist[it->second]) it->second = v;
+        if (!added && graph.dist[v] < graph.dist[it->second]) it->second = v;
     };
     std::map<std::size_t, std::vector<std::uint32_t>> shownIn;  // stage -> live states that show it
-    for (std::uint32_t v = 0; v < combinationOf.size(); ++v) {
-        if (combinationOf[v] == UINT32_MAX) continue;
-        std::size_t stage = stages_[combinationOf[v]];
+    std::vector<std::vector<std::uint32_t>> stoodFor(graph.combinationOf.size());
+    for (std::uint32_t v = 0; v < graph.combinationOf.size(); ++v) {
+        if (graph.standIn[v] != UINT32_MAX) stoodFor[graph.standIn[v]].push_back(v);
+        if (graph.combinationOf[v] == UINT32_MAX) continue;
+        std::size_t stage = stages_[graph.combinationOf[v]];
         if (doneFlag(stage) < 0) continue;  // the last stage, shown once every other is done
-        if (finished(combinationOf[v], stage)) note(HintFault::Kind::Finished, stage, v);
-        else if (alive[v]) shownIn[stage].push_back(v);
+        if (finished(graph.combinationOf[v], stage)) note(HintFault::Kind::Finished, stage, v);
+        else if (graph.alive[v]) shownIn[stage].push_back(v);
     }
     if (complete)
         for (const auto& [stage, states] : shownIn) {
-            std::vector<char> reach = canReach(combinationOf, into, alive, doneFlag(stage));
+            std::vector<char> reach = canReach(graph, stoodFor, doneFlag(stage));
             for (std::uint32_t v : states)
                 if (!reach[v]) note(HintFault::Kind::Undoable, stage, v);
         }

@@ -84,13 +84,20 @@ public:
     std::vector<Difference> differences() const;
     std::vector<Silent> silent() const;
     std::vector<Back> backs() const;
-    // After the search: each state's combination (UINT32_MAX if not played),
-    // its taps from the start, who leads into it and whether an ending can be
-    // reached from it. Stages that can no longer be done are looked for only
-    // when the search saw every state.
-    std::vector<StateFault> hintStates(const std::vector<std::uint32_t>& combinationOf,
-                                       const std::vector<std::uint32_t>& dist, const Predecessors& into,
-                                       const std::vector<char>& alive, bool complete) const;
+    // After the search, of each state: its combination (UINT32_MAX if not
+    // played), its taps from the start, who leads into it, whether an ending
+    // can be reached from it, and for one not played, the played state that
+    // stands for it (the first of its combination, reached from it by the
+    // views' ways back). Stages that can no longer be done are looked for
+    // only when the search saw every state.
+    struct Graph {
+        const std::vector<std::uint32_t>& combinationOf;
+        const std::vector<std::uint32_t>& dist;
+        const Predecessors& into;
+        const std::vector<char>& alive;
+        const std::vector<std::uint32_t>& standIn;
+    };
+    std::vector<StateFault> hintStates(const Graph& graph, bool complete) const;
 
     int doneFlag(std::size_t stage) const { return stage < done_.size() ? done_[stage] : -1; }
 
@@ -107,8 +114,8 @@ private:
     };
     bool isSet(std::uint32_t combination, int flag) const;
     bool finished(std::uint32_t combination, std::size_t stage) const;
-    std::vector<char> canReach(const std::vector<std::uint32_t>& combinationOf, const Predecessors& into,
-                               const std::vector<char>& alive, int flag) const;
+    std::vector<char> canReach(const Graph& graph, const std::vector<std::vector<std::uint32_t>>& stoodFor,
+                               int flag) const;
     void differ(const Witness& does, const Witness& nothing, int place, engine::Vec2 point,
                 const std::vector<bool>& reads);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 namespace {
 
 using nlohmann::json;
+using testing_support::FairRoom;
 using testing_support::Fixture;
 using testing_support::runKelo;
 
@@ -106,6 +108,69 @@ TEST(SolveTest, FewerOrdersFindTheEndingsAndSoftlocksThatEveryOrderFinds) {
         EXPECT_EQ(some.softlockedStates > 0, all.softlockedStates > 0);
         for (const auto& way : some.waysIn) EXPECT_NE(wayInThrough(all, way.button), nullptr) << way.button;
         EXPECT_TRUE(some.notes.empty()) << some.notes.front();
+    }
+}
+
+bool endsWith(const solve::Route& route, const std::string& button) {
+    return !route.taps.empty() && route.taps.back().button == button;
+}
+
+// Each unfairness planted in the fair room is found, with its tap, the flags
+// behind it and a route to each state that plays again to the tap; the fair
+// room has none, and a flag the room lists as unseen makes no difference.
+TEST(SolveFairnessTest, FindsEachPlantedUnfairnessAndNoneInTheFairRoom) {
+    using Kind = solve::HintFault::Kind;
+    struct Case {
+        const char* what;
+        FairRoom room;
+        std::size_t hidden, silent;
+        std::set<Kind> hints;
+    };
+    const Case cases[] = {
+        {"the fair room", {}, 0, 0, {}},
+        {"a door that opens only once the switch is up", {.unmarkedDoor = true}, 1, 0, {}},
+        {"the same door, the switch's flag listed as unseen", {.unmarkedDoor = true, .unseen = {114}}, 0, 0, {}},
+        {"a lever that changes nothing on screen, and nothing once pulled", {.silentLever = true}, 1, 1, {}},
+        {"a stage whose flag is never set", {.doneFlags = {120, 114, -1}}, 0, 0, {Kind::Undoable}},
+        {"no stage left to show once the switch is up", {.doneFlags = {114}}, 0, 0, {Kind::Finished}},
+        {"item 8 placed, then taken back", {.placeAndTakeBack = true, .doneFlags = {127, 114, -1}}, 0, 0, {Kind::Back}},
+    };
+    const std::string hub = "Canvas/PanelRooms/View001/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        c.room.writeTo(dir);
+        engine::SceneLibrary scenes(dir.path());
+        solve::SolveReport report = solve::solve(scenes, {});
+        ASSERT_TRUE(report.finishable());
+        EXPECT_TRUE(report.notes.empty()) << report.notes.front();
+        EXPECT_EQ(report.fair(), c.hidden + c.silent + c.hints.size() == 0);
+
+        ASSERT_EQ(report.hiddenDifferences.size(), c.hidden);
+        for (const auto& d : report.hiddenDifferences) {
+            std::string tap = hub + (c.room.unmarkedDoor ? "Door" : "Lever");
+            EXPECT_EQ(d.place, "view 1");
+            EXPECT_EQ(d.button, tap);
+            // The door opens with the switch up; the lever works while it is not yet pulled.
+            EXPECT_EQ(d.setWhereItDoes, c.room.unmarkedDoor ? std::vector<int>{114} : std::vector<int>{});
+            EXPECT_EQ(d.clearWhereItDoes, c.room.unmarkedDoor ? std::vector<int>{} : std::vector<int>{117});
+            EXPECT_TRUE(endsWith(d.does, tap) && endsWith(d.nothing, tap));
+        }
+        ASSERT_EQ(report.silentProgress.size(), c.silent);
+        for (const auto& p : report.silentProgress) {
+            EXPECT_EQ(p.button, hub + "Lever");
+            EXPECT_EQ(p.set, std::vector<int>{117});
+            EXPECT_TRUE(endsWith(p.route, p.button));
+        }
+        std::set<Kind> kinds;
+        for (const auto& f : report.hintFaults) {
+            kinds.insert(f.kind);
+            EXPECT_EQ(f.kind == Kind::Back ? f.earlier : f.stage, 0u) << "the first stage is the one at fault";
+            if (f.kind == Kind::Back) {
+                EXPECT_TRUE(endsWith(f.route, "Canvas/PanelRooms/View142/Key"));
+            }
+        }
+        EXPECT_EQ(kinds, c.hints);
     }
 }
 

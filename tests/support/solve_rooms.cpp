@@ -28,11 +28,12 @@ std::string viewName(int n) {
     return name;
 }
 
+// Each view and close-up shows a picture of its own.
 json view(int n, json children) {
     return {{"name", viewName(n)},
             {"position", {2500 * (n - 1), 0}},
             {"size", {1080, 1920}},
-            {"components", {{{"type", "Image"}}}},
+            {"components", {{{"type", "Image"}, {"picture", viewName(n) + ".png"}}}},
             {"children", std::move(children)}};
 }
 
@@ -41,24 +42,33 @@ json closeUp(const std::string& name, int k, json children) {
     return {{"name", name},
             {"position", {-2500 * k, 0}},
             {"size", {1080, 1300}},
-            {"components", {{{"type", "Image"}}}},
+            {"components", {{{"type", "Image"}, {"picture", name + ".png"}}}},
             {"children", std::move(children)}};
 }
 
 json back() { return hotspot("Back", 0, -750, std::string(kRoom) + ".STAGE001"); }
 
 // The scene around a room's views and close-ups: the managers, the two
-// strips, the room controller, the hint window's stages (if `hint` names
-// them) and an inventory bar with the slots of `items` and `barButtons`.
-std::string roomScene(json views, json closeUps, const std::vector<int>& items, json barButtons, json hint) {
+// strips, the room controller with `notes` beside it, the hint window's
+// stages (if `hint` names them) and an inventory bar with the slots of
+// `items`, `barButtons` and an icon for each item held.
+std::string roomScene(json views, json closeUps, const std::vector<int>& items, json barButtons, json hint,
+                      json notes) {
     json frames = json::array(), slots = json::array();
     json controller = {
         {"type", "MovesKelo"}, {"PanelRooms", "Canvas/PanelRooms"}, {"PanelItems", "Canvas/PanelItems"}};
     json inventory = {{"type", "ItemWakuKelo"}, {"PanelItems", "Canvas/PanelItems"}};
+    json icons = {{"type", "IconShowDelKelo"}};
     for (int n = 1; n <= 10; ++n) {
-        std::string frame = "Waku" + std::to_string(n);
+        std::string frame = "Waku" + std::to_string(n), icon = "Icon" + std::to_string(n);
         frames.push_back({{"name", frame}, {"active", false}});
+        frames.push_back({{"name", icon},
+                          {"active", false},
+                          {"position", {-500 + 100 * (n - 1), 0}},
+                          {"size", {90, 90}},
+                          {"components", {{{"type", "Image"}, {"picture", icon + ".png"}, {"raycastTarget", false}}}}});
         controller[frame] = inventory[frame] = "Canvas/Inventory/" + frame;
+        icons["Item" + std::to_string(n)] = "Canvas/Inventory/" + icon;
     }
     char slot[64];
     for (int n : items) {
@@ -69,6 +79,7 @@ std::string roomScene(json views, json closeUps, const std::vector<int>& items, 
     for (auto& s : slots) slotChildren.push_back(s);
     for (auto& b : barButtons) slotChildren.push_back(b);
 
+    notes.insert(notes.begin(), controller);
     json clips = json::array();
     for (int n = 0; n < 29; ++n) clips.push_back("se.wav");
     json scene = {{"objects",
@@ -81,13 +92,13 @@ std::string roomScene(json views, json closeUps, const std::vector<int>& items, 
                      {"children",
                       {{{"name", "PanelRooms"}, {"children", views}},
                        {{"name", "PanelItems"}, {"position", {-2500, 0}}, {"children", closeUps}},
-                       {{"name", "Room"}, {"components", {controller}}},
+                       {{"name", "Room"}, {"components", notes}},
                        {{"name", "Hint"}, {"active", false}, {"components", hint}},
                        {{"name", "Inventory"},
                         {"position", {0, -700}},
                         {"size", {1080, 120}},
                         {"components",
-                         {inventory, {{"type", "MoveAboutItemsKelo"}, {"PanelItems", "Canvas/PanelItems"}}}},
+                         {inventory, icons, {{"type", "MoveAboutItemsKelo"}, {"PanelItems", "Canvas/PanelItems"}}}},
                         {"children", slotChildren}}}}}}}};
     return scene.dump();
 }
@@ -127,7 +138,8 @@ std::string Fixture::room() const {
                      closeUp("Item9_4", 28, json::array())};
 
     return roomScene(views, closeUps, {8, 9},
-                     {hotspot("Open", 300, 0, "Canvas/Inventory/MoveAboutItemsKelo.OpenItem9")}, json::array());
+                     {hotspot("Open", 300, 0, "Canvas/Inventory/MoveAboutItemsKelo.OpenItem9")}, json::array(),
+                     json::array());
 }
 
 std::string FairRoom::room() const {
@@ -147,6 +159,8 @@ std::string FairRoom::room() const {
         hub.push_back(hotspot("Take8", -300, 300, room + ".Item8get1kelo"));
         hub.push_back(hotspot("Place8", 300, 300, room + ".Item8use2kelo"));
         views.push_back(view(142, {hotspot("Key", 0, 0, room + ".Item8get2kelo"), back()}));
+        views.push_back(view(141, {back()}));
+        views.push_back(view(70, {back()}));
         closeUps.push_back(closeUp("Item8_1", 21, json::array()));
         items.push_back(8);
     }
@@ -154,7 +168,10 @@ std::string FairRoom::room() const {
     json lost = json::array();
     for (std::size_t i = 0; i < doneFlags.size(); ++i) lost.push_back(-1);
     json hint = {{{"type", "StageHint"}, {"doneFlags", doneFlags}, {"lostFlags", lost}}};
-    return roomScene(views, closeUps, items, json::array(), hint);
+    json notes = json::array();
+    if (!unseen.empty())
+        notes.push_back({{"type", "UnseenFlags"}, {"flags", unseen}, {"reasons", std::vector<std::string>(unseen.size(), "planted")}});
+    return roomScene(views, closeUps, items, json::array(), hint, notes);
 }
 
 }  // namespace testing_support

@@ -34,12 +34,14 @@ struct Fixture {
 // `doneFlags` (114 is the switch). Each option plants one fault: a door on
 // the hub that opens only once the switch is up, drawn the same before; a
 // lever on the hub that sets a flag and changes nothing on screen; item 8,
-// to place on view 142 and take back from there.
+// to place on view 142 and take back from there. `unseen` lists flags no
+// picture is meant to show.
 struct FairRoom {
     bool unmarkedDoor = false;
     bool silentLever = false;
     bool placeAndTakeBack = false;
     std::vector<int> doneFlags = {114, -1};
+    std::vector<int> unseen = {};
 
     std::string room() const;
     void writeTo(const TempDir& dir) const { writeRoom(dir, room()); }
