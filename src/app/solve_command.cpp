@@ -63,7 +63,11 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
     return out;
 }
 
-std::string taps(std::size_t n) { return std::to_string(n) + (n == 1 ? " tap" : " taps"); }
+std::string counted(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string taps(std::size_t n) { return counted(n, "tap", "taps"); }
 
 std::string flagList(const std::vector<int>& flags) {
     std::vector<std::string> out;
@@ -231,9 +235,10 @@ void printText(const solve::SolveReport& report, std::ostream& out) {
     if (report.fair()) {
         out << "The room is fair: no hidden difference, no silent progress, no hint fault.\n";
     } else {
-        out << "The room is not fair: " << report.hiddenDifferences.size() << " hidden differences, "
-            << report.silentProgress.size() << " taps of silent progress, " << report.hintFaults.size()
-            << " hint faults.\n";
+        out << "The room is not fair: "
+            << counted(report.hiddenDifferences.size(), "hidden difference", "hidden differences") << ", "
+            << counted(report.silentProgress.size(), "tap of silent progress", "taps of silent progress") << ", "
+            << counted(report.hintFaults.size(), "hint fault", "hint faults") << ".\n";
     }
     if (report.finishable()) {
         out << "The room can be finished: every ending is reachable and no state is a softlock.\n";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 namespace {
 
 using nlohmann::json;
+using testing_support::FairRoom;
 using testing_support::Fixture;
 using testing_support::runKelo;
 
@@ -36,6 +38,51 @@ TEST(SolveCommandTest, ReportsAndExitsOneOnARoomThatCannotBeFinished) {
     EXPECT_FALSE(doc["finishable"].get<bool>());
     EXPECT_FALSE(doc["endings"][1]["reachable"].get<bool>());
     EXPECT_GT(doc["softlocks"]["states"].get<int>(), 0);
+}
+
+// A finishable room passes only when it is fair and the search saw all of
+// it: an unfair one, and one searched under a limit it reaches, exit 1 and
+// say why.
+TEST(SolveCommandTest, ExitsZeroOnlyForAFairRoomSearchedToTheEnd) {
+    struct Case {
+        const char* what;
+        FairRoom room;
+        std::string options;
+        int status;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {"fair", {}, "", 0, {"The room is fair", "The room can be finished"}},
+        {"a door drawn the same shut and open",
+         {.unmarkedDoor = true},
+         "",
+         1,
+         {"view 1, tapping Canvas/PanelRooms/View001/Door at 0 300: does something with flags 114 set",
+          "The room is not fair: 1 hidden difference, 0 taps of silent progress, 0 hint faults", "The room can be finished"}},
+        {"fair, searched under a limit reached after both endings",
+         {},
+         "--max-states 5",
+         1,
+         {"keloending1: reachable", "keloending2: reachable", "stopped at the limit before the search was over",
+          "the search stopped at its limit of states"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        c.room.writeTo(dir);
+        auto run = runKelo("solve --scenes " + dir.path().string() + " " + c.options);
+        EXPECT_EQ(run.status, c.status) << run.out;
+        for (const std::string& line : c.says) EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+
+        json doc = json::parse(runKelo("solve --json --scenes " + dir.path().string() + " " + c.options).out);
+        EXPECT_EQ(doc["finishable"].get<bool>() && doc["fair"].get<bool>(), c.status == 0);
+        if (c.room.unmarkedDoor) {
+            const json& found = doc["hidden_differences"].at(0);
+            EXPECT_EQ(found["set_where_it_does"], json({114}));
+            EXPECT_EQ(found["route_where_it_does"].back()["button"], "Canvas/PanelRooms/View001/Door");
+            EXPECT_EQ(found["route_where_it_does_nothing"].back()["button"], "Canvas/PanelRooms/View001/Door");
+        }
+    }
 }
 
 TEST(SolveCommandTest, UnusableArgumentsEndInOneSentence) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <set>
 #include <string>
 
@@ -177,8 +178,9 @@ TEST(SolveFairnessTest, FindsEachPlantedUnfairnessAndNoneInTheFairRoom) {
 // The shipped room, solved: every ending reachable and no softlock, every
 // route the report gives played again the way the search went (no notes),
 // each ending playing to it from its written walk-through, the first by its
-// shortest route. Under the sanitizers, ten to twenty times slower, the
-// search stops early and only what it reached is checked.
+// shortest route; how fair it is, printed while its content is mended.
+// Under the sanitizers, ten to twenty times slower, the search stops early
+// and only what it reached is checked.
 TEST(ShippedRoomSolveTest, EveryEndingIsReachedWithNoSoftlockAndPlaysToItFromItsWalkthrough) {
     engine::SceneLibrary scenes(KELO_SCENES_DIR);
     solve::SolveSettings settings;
@@ -194,6 +196,10 @@ TEST(ShippedRoomSolveTest, EveryEndingIsReachedWithNoSoftlockAndPlaysToItFromIts
     EXPECT_TRUE(report.finishable());
     EXPECT_TRUE(report.endings[0].shortest) << "the quick way lies within the search of every order";
 #endif
+    std::string fairness = std::to_string(report.hiddenDifferences.size()) + " hidden differences, " +
+                           std::to_string(report.silentProgress.size()) + " taps of silent progress, " +
+                           std::to_string(report.hintFaults.size()) + " hint faults";
+    std::cout << "[ fairness ] " << fairness << "\n";  // to become EXPECT_TRUE(report.fair()) << fairness;
     for (const auto& ending : report.endings) {
         SCOPED_TRACE(ending.scene);
         if (!ending.reachable) continue;
