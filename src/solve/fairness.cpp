@@ -35,6 +35,7 @@ auto valuesOf(const Map& map) {
 Fairness::Fairness(std::size_t flagCount, const std::vector<int>& unseen, std::vector<int> doneFlags,
                    std::vector<int> lostFlags)
     : unseen_(flagCount), done_(std::move(doneFlags)), lost_(std::move(lostFlags)) {
+    answers_.reserve(1 << 18);
     for (int f : unseen)
         if (f >= 0 && static_cast<std::size_t>(f) < flagCount) unseen_[static_cast<std::size_t>(f)] = true;
 }

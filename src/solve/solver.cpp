@@ -314,8 +314,8 @@ std::uint64_t hashOf(std::span<const std::int32_t> words) {
 class Explorer {
 public:
     // Close-ups are folded (see intern) unless `foldCloseUps` is false. A
-    // search that is only tried (`tryOut`) reports no fairness when it stops
-    // at its limit, as its report is then put aside.
+    // search that is only tried (`tryOut`), whose report is put aside unless
+    // it ends, does not look at fairness.
     Explorer(const engine::SceneLibrary& scenes, const SolveSettings& settings, bool foldCloseUps, bool tryOut)
         : scenes_(scenes), settings_(settings), watch_(trace_), foldCloseUps_(foldCloseUps), tryOut_(tryOut) {}
 
@@ -468,9 +468,9 @@ private:
     std::unique_ptr<Fairness> fairness_;
     platform::DisplayList drawn_;
     std::vector<std::uint32_t> combinationOf_;  // by node, once played
-    std::vector<int> doneFlags_;                // the hint's stages, for the report
     Predecessors into_;                         // who leads into each state, once the search is over
     std::vector<char> alive_;                   // by node: an ending can be reached from it
+    std::vector<bool> noReads_;                 // for a move not played again
 };
 
 // A new session of the room; after the first, the tracker follows it into
@@ -567,7 +567,7 @@ void Explorer::expand(std::uint32_t id) {
     combinationOf_[id] = origin_.combination;
     origin_.roomAt = parts_->roomStrip->localPosition();
     origin_.itemsAt = parts_->itemStrip->localPosition();
-    origin_.look = lookOf(session_->world(), parts_->bar, drawn_);
+    if (!tryOut_) origin_.look = lookOf(session_->world(), parts_->bar, drawn_);
     int closeUpOpen = game::views::itemViewAt(origin_.itemsAt.x);
     origin_.place = closeUpOpen >= 0 ? -1 - closeUpOpen : game::views::viewAt(origin_.roomAt.x);
 
@@ -622,7 +622,7 @@ bool Explorer::play(const Action& action, int item) {
         if (auto known = outsideSeen_.find(seen); known != outsideSeen_.end()) {
             const Outcome& o = known->second;
             if (o.node != kNone) within(origin_.id, o.node, o.move, o.taps, {});
-            answered(action, move, o.answer, std::vector<bool>(origin_.flags.size()));
+            answered(action, move, o.answer, noReads_);
             return o.looked;
         }
     }
@@ -680,9 +680,9 @@ bool Explorer::play(const Action& action, int item) {
         if (item == 0 && action.buttons.size() == 1) learnSlot(action, flags);
         return remember({kNone, 0, move, false, Answer::Other});  // a slot: the same place with another item selected
     }
-    bool progress = !fairness_->progressBetween(origin_.flags, flags).empty();
+    bool progress = flags != origin_.flags && !fairness_->progressBetween(origin_.flags, flags).empty();
     answered(action, move, moved || progress ? Answer::Progress : Answer::Other, reads);
-    if (progress) {
+    if (progress && !tryOut_) {
         bool alike = lookOf(session_->world(), parts_->bar, drawn_).frame == origin_.look.frame;
         fairness_->progressed({id, move}, origin_.place, origin_.flags, flags, alike, hintStage());
     }
@@ -848,8 +848,9 @@ SolveReport Explorer::run() {
     for (std::size_t i = 0; i < objects; ++i) inRoom_.push_back(under(*states_->object(i), *parts_->roomStrip));
     orders_ = std::make_unique<OrderFreeMoves>(*states_, *parts_->roomStrip, *parts_->itemStrip, parts_->locks);
     report.hinted = parts_->hint != nullptr;
-    if (parts_->hint) doneFlags_ = parts_->hint->doneFlags;
-    fairness_ = std::make_unique<Fairness>(parts_->flags->flags.size(), parts_->unseen, doneFlags_,
+    noReads_.assign(parts_->flags->flags.size(), false);
+    fairness_ = std::make_unique<Fairness>(parts_->flags->flags.size(), parts_->unseen,
+                                           parts_->hint ? parts_->hint->doneFlags : std::vector<int>(),
                                            parts_->hint ? parts_->hint->lostFlags : std::vector<int>());
     if (settings_.everyOrder)
         playEveryOrder(report);
@@ -862,7 +863,7 @@ SolveReport Explorer::run() {
     session_.reset();
     reportEndings(report);
     reportSoftlocks(report);
-    if (report.complete || !tryOut_) reportFairness(report);
+    if (!tryOut_) reportFairness(report);
     reportCoverage(report);
     for (const std::string& tap : unfollowed_)
         report.notes.push_back("Tapping " + tap + " makes or destroys objects of the scene, so it was not followed.");
@@ -1051,6 +1052,7 @@ void Explorer::reportSoftlocks(SolveReport& report) {
 }
 
 void Explorer::answered(const Action& action, const Move& move, Answer answer, const std::vector<bool>& reads) {
+    if (tryOut_) return;
     fairness_->answered({origin_.id, move}, origin_.combination, origin_.look.whole(), origin_.place,
                         action.points.back(), answer, reads);
 }
@@ -1125,7 +1127,8 @@ SolveReport solve(const engine::SceneLibrary& scenes, const SolveSettings& setti
     everyOrder.everyOrder = true;
     everyOrder.maxStates = std::min(settings.maxStates, settings.everyOrderStates);
     SolveReport shortest = search(scenes, everyOrder, true);
-    if (shortest.complete) return shortest;
+    // Played again to look at fairness, which the first search left out; a search of every order is small.
+    if (shortest.complete) return search(scenes, everyOrder);
     SolveReport report = search(scenes, settings);
     for (std::size_t e = 0; e < report.endings.size(); ++e)
         if (shortest.endings[e].reachable) report.endings[e] = shortest.endings[e];
