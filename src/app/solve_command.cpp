@@ -83,6 +83,7 @@ const char* kindName(solve::HintFault::Kind kind) {
     switch (kind) {
         case solve::HintFault::Kind::Finished: return "finished";
         case solve::HintFault::Kind::Undoable: return "undoable";
+        case solve::HintFault::Kind::Unhinted: return "unhinted";
         case solve::HintFault::Kind::Back: return "back";
     }
     return "";
@@ -93,6 +94,8 @@ std::string hintFaultText(const solve::HintFault& f) {
     switch (f.kind) {
         case solve::HintFault::Kind::Finished: return stage + " shows though it is done or lost";
         case solve::HintFault::Kind::Undoable: return stage + " shows though it can no longer be done on a way to an ending";
+        case solve::HintFault::Kind::Unhinted:
+            return "the last stage, " + std::to_string(f.stage) + ", shows though steps remain before any ending";
         case solve::HintFault::Kind::Back:
             return tapText(f.button, 0) + " brings stage " + std::to_string(f.earlier) + " back after " + stage;
     }

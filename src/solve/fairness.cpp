@@ -139,13 +139,22 @@ std::vector<Fairness::StateFault> Fairness::hintStates(const Graph& graph, bool 
     };
     std::map<std::size_t, std::vector<std::uint32_t>> shownIn;  // stage -> live states that show it
     std::vector<std::vector<std::uint32_t>> stoodFor(graph.combinationOf.size());
+    std::vector<char> endsHere(combinations_.size(), 0);  // by combination: an ending is a tap away
+    for (std::uint32_t v = 0; v < graph.combinationOf.size(); ++v)
+        if (graph.leaves[v] && graph.combinationOf[v] != UINT32_MAX) endsHere[graph.combinationOf[v]] = 1;
     for (std::uint32_t v = 0; v < graph.combinationOf.size(); ++v) {
         if (graph.standIn[v] != UINT32_MAX) stoodFor[graph.standIn[v]].push_back(v);
-        if (graph.combinationOf[v] == UINT32_MAX) continue;
-        std::size_t stage = stages_[graph.combinationOf[v]];
-        if (doneFlag(stage) < 0) continue;  // the last stage, shown once every other is done
-        if (finished(graph.combinationOf[v], stage)) note(HintFault::Kind::Finished, stage, v);
-        else if (graph.alive[v]) shownIn[stage].push_back(v);
+        std::uint32_t c = graph.combinationOf[v];
+        if (c == UINT32_MAX) continue;
+        std::size_t stage = stages_[c];
+        // The last stage, shown once every other is done, tells the way out.
+        if (doneFlag(stage) < 0) {
+            if (graph.alive[v] && !endsHere[c]) note(HintFault::Kind::Unhinted, stage, v);
+        } else if (finished(c, stage)) {
+            note(HintFault::Kind::Finished, stage, v);
+        } else if (graph.alive[v]) {
+            shownIn[stage].push_back(v);
+        }
     }
     if (complete)
         for (const auto& [stage, states] : shownIn) {

@@ -86,15 +86,16 @@ public:
     std::vector<Back> backs() const;
     // After the search, of each state: its combination (UINT32_MAX if not
     // played), its taps from the start, who leads into it, whether an ending
-    // can be reached from it, and for one not played, the played state that
-    // stands for it (the first of its combination, reached from it by the
-    // views' ways back). Stages that can no longer be done are looked for
-    // only when the search saw every state.
+    // can be reached from it and whether a tap there leaves for one, and for
+    // one not played, the played state that stands for it (the first of its
+    // combination, reached from it by the views' ways back). Stages that can
+    // no longer be done are looked for only when the search saw every state.
     struct Graph {
         const std::vector<std::uint32_t>& combinationOf;
         const std::vector<std::uint32_t>& dist;
         const Predecessors& into;
         const std::vector<char>& alive;
+        const std::vector<char>& leaves;
         const std::vector<std::uint32_t>& standIn;
     };
     std::vector<StateFault> hintStates(const Graph& graph, bool complete) const;

@@ -49,6 +49,7 @@ struct HintFault {
     enum class Kind {
         Finished,  // the stage shown is already done or lost
         Undoable,  // the stage shown can no longer be done on a way to an ending
+        Unhinted,  // the last stage shows while steps remain before any ending
         Back,      // a tap brings an earlier stage back
     };
     Kind kind;

@@ -1080,11 +1080,13 @@ void Explorer::reportFairness(SolveReport& report) {
         report.hintFaults.push_back({HintFault::Kind::Back, b.from, b.to, fairness_->doneFlag(b.from), button(b.tap),
                                      routeThrough(b.tap, report)});
     std::vector<std::uint32_t> dist(nodes_.size()), standIn(nodes_.size(), kNone);
+    std::vector<char> leaves(nodes_.size());
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         dist[i] = nodes_[i].dist;
+        leaves[i] = nodes_[i].endings != 0;
         if (!nodes_[i].expanded && nodes_[i].stage != kNone) standIn[i] = stages_[nodes_[i].stage].entry;
     }
-    Fairness::Graph graph{combinationOf_, dist, into_, alive_, standIn};
+    Fairness::Graph graph{combinationOf_, dist, into_, alive_, leaves, standIn};
     for (const Fairness::StateFault& f : fairness_->hintStates(graph, report.complete))
         report.hintFaults.push_back(
             {f.kind, f.stage, 0, fairness_->doneFlag(f.stage), {}, replay(movesTo(f.node), f.node, report)});

@@ -134,6 +134,8 @@ TEST(SolveFairnessTest, FindsEachPlantedUnfairnessAndNoneInTheFairRoom) {
         {"a lever that changes nothing on screen, and nothing once pulled", {.silentLever = true}, 1, 1, {}},
         {"a stage whose flag is never set", {.doneFlags = {120, 114, -1}}, 0, 0, {Kind::Undoable}},
         {"no stage left to show once the switch is up", {.doneFlags = {114}}, 0, 0, {Kind::Finished}},
+        {"only the last stage, while the switch is still to go up", {.farFromHub = false, .doneFlags = {-1}}, 0, 0,
+         {Kind::Unhinted}},
         {"item 8 placed, then taken back", {.placeAndTakeBack = true, .doneFlags = {127, 114, -1}}, 0, 0, {Kind::Back}},
     };
     const std::string hub = "Canvas/PanelRooms/View001/";

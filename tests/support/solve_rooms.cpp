@@ -144,9 +144,11 @@ std::string Fixture::room() const {
 
 std::string FairRoom::room() const {
     const std::string room = kRoom;
-    json hub = {hotspot("Board", -300, 0, room + ".Idou14kelo"), hotspot("Far", 300, 0, room + ".STAGE200")};
-    json views = {view(43, {hotspot("Switch", 0, 0, room + ".Idou15kelo"), back()}),
-                  view(44, {hotspot("End1", 0, 0, room + ".GameEnding1"), back()}),
+    json far = hotspot("Far", 300, 0, room + ".STAGE200");
+    json hub = {hotspot("Board", -300, 0, room + ".Idou14kelo")};
+    json board = {hotspot("End1", 0, 0, room + ".GameEnding1"), back()};
+    (farFromHub ? hub : board).push_back(far);
+    json views = {view(43, {hotspot("Switch", 0, 0, room + ".Idou15kelo"), back()}), view(44, board),
                   view(200, {hotspot("End2", 0, 0, room + ".GameEnding2"), back()})};
     json closeUps = json::array();
     std::vector<int> items;

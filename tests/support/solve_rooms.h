@@ -30,13 +30,15 @@ struct Fixture {
 
 // A small room that is fair: from the hub (view 1) the fuse board opens on
 // view 43 while its switch is down and on view 44 once it is up, where the
-// first ending is; view 200 holds the second. The hint window's stages are
+// first ending is; view 200 holds the second, reached from the hub or, with
+// `farFromHub` false, only from view 44. The hint window's stages are
 // `doneFlags` (114 is the switch). Each option plants one fault: a door on
 // the hub that opens only once the switch is up, drawn the same before; a
 // lever on the hub that sets a flag and changes nothing on screen; item 8,
 // to place on view 142 and take back from there. `unseen` lists flags no
 // picture is meant to show.
 struct FairRoom {
+    bool farFromHub = true;
     bool unmarkedDoor = false;
     bool silentLever = false;
     bool placeAndTakeBack = false;
