@@ -1,9 +1,9 @@
 #include "solve/fairness.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "game/flags.h"
+#include "solve/look.h"
 
 namespace solve {
 
@@ -15,12 +15,7 @@ bool isSelection(std::size_t flag) {
 }
 
 std::uint64_t keyOf(std::uint64_t look, engine::Vec2 point, const Move& move) {
-    std::uint64_t h = look;
-    for (std::uint64_t v : {std::uint64_t{std::bit_cast<std::uint32_t>(point.x)},
-                            std::uint64_t{std::bit_cast<std::uint32_t>(point.y)},
-                            static_cast<std::uint64_t>(move.item) * 2 + (move.lock ? 1 : 0)})
-        h = (h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2))) * 0xff51afd7ed558ccdull;
-    return h;
+    return mix(mix(mix(look, point.x), point.y), static_cast<std::uint64_t>(move.item) * 2 + (move.lock ? 1 : 0));
 }
 
 template <class Map>

@@ -1,7 +1,7 @@
 #include "solve/look.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <variant>
@@ -11,16 +11,20 @@
 
 namespace solve {
 
-namespace {
-
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h * 0xff51afd7ed558ccdull;
 }
 
-std::uint64_t mix(std::uint64_t h, float v) { return mix(h, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+std::uint64_t mix(std::uint64_t h, float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return mix(h, std::uint64_t{bits});
+}
 
-std::uint64_t mix(std::uint64_t h, const platform::Rgba& c) { return mix(mix(mix(mix(h, c.r), c.g), c.b), c.a); }
+namespace {
+
+std::uint64_t mixColour(std::uint64_t h, const platform::Rgba& c) { return mix(mix(mix(mix(h, c.r), c.g), c.b), c.a); }
 
 // A drawn item's centre, for telling the bar's from the rest; and its fingerprint.
 struct Fingerprint {
@@ -34,7 +38,7 @@ struct Fingerprint {
         hash = mix(mix(mix(mix(mix(mix(mix(1, std::hash<std::string>()(d.picture.str())), d.x), d.y), d.width), d.height),
                        d.rotation),
                    d.fill);
-        hash = mix(hash, d.color);
+        hash = mixColour(hash, d.color);
     }
     void operator()(const platform::TextDraw& d) {
         x = d.x, y = d.y;
@@ -45,7 +49,8 @@ struct Fingerprint {
     }
     void operator()(const platform::SliderDraw& d) {
         x = d.x, y = d.y;
-        hash = mix(mix(mix(mix(mix(mix(3, d.x), d.y), d.width), d.height), d.fraction), d.color);
+        hash = mix(mix(mix(mix(mix(3, d.x), d.y), d.width), d.height), d.fraction);
+        hash = mixColour(hash, d.color);
     }
 };
 

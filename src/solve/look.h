@@ -21,6 +21,10 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
+// Folds a value into a fingerprint.
+std::uint64_t mix(std::uint64_t h, std::uint64_t v);
+std::uint64_t mix(std::uint64_t h, float v);
+
 // Builds the frame into `scratch` and takes its fingerprints; `bar` is the
 // inventory bar (if any), whose rectangle holds what counts as the bar's.
 Look lookOf(engine::World& world, const engine::GameObject* bar, platform::DisplayList& scratch);
