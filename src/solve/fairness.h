@@ -44,7 +44,6 @@ public:
     // The number of a combination of flags; `stage` tells the hint's stage when it is new.
     std::uint32_t combination(const std::vector<bool>& flags, const std::function<std::size_t()>& stage);
     std::size_t combinations() const { return combinations_.size(); }
-    std::size_t stageOf(std::uint32_t combination) const { return stages_[combination]; }
     // The flags a player is meant to see change, where `a` and `b` differ.
     std::vector<int> progressBetween(const std::vector<bool>& a, const std::vector<bool>& b) const;
 
