@@ -702,7 +702,8 @@ bool Explorer::play(const Action& action, int item) {
     std::uint32_t next = intern(after, closeUp);
     within(id, next, move, taps, std::move(read));
     // Only a state with a close-up open is the same whatever the view behind.
-    if (nodes_[next].folded && outside) outsideSeen_.emplace(std::move(seen), Outcome{next, taps, move, looked, Answer::Progress});
+    if (nodes_[next].folded && outside)
+        outsideSeen_.emplace(std::move(seen), Outcome{next, taps, move, looked, Answer::Progress});
     return looked;
 }
 

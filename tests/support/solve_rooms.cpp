@@ -172,7 +172,9 @@ std::string FairRoom::room() const {
     json hint = {{{"type", "StageHint"}, {"doneFlags", doneFlags}, {"lostFlags", lost}}};
     json notes = json::array();
     if (!unseen.empty())
-        notes.push_back({{"type", "UnseenFlags"}, {"flags", unseen}, {"reasons", std::vector<std::string>(unseen.size(), "planted")}});
+        notes.push_back({{"type", "UnseenFlags"},
+                         {"flags", unseen},
+                         {"reasons", std::vector<std::string>(unseen.size(), "planted")}});
     return roomScene(views, closeUps, items, json::array(), hint, notes);
 }
 
