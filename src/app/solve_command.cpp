@@ -90,7 +90,7 @@ const char* kindName(solve::HintFault::Kind kind) {
 }
 
 std::string hintFaultText(const solve::HintFault& f) {
-    std::string stage = "stage " + std::to_string(f.stage) + " (flag " + std::to_string(f.doneFlag) + ")";
+    std::string stage = "stage " + std::to_string(f.stage) + " (done by flags " + flagList(f.doneFlags) + ")";
     switch (f.kind) {
         case solve::HintFault::Kind::Finished: return stage + " shows though it is done or lost";
         case solve::HintFault::Kind::Undoable: return stage + " shows though it can no longer be done on a way to an ending";
@@ -294,7 +294,7 @@ void printJson(const solve::SolveReport& report, std::ostream& out) {
     for (const auto& f : report.hintFaults) {
         nlohmann::json fault = {{"kind", kindName(f.kind)},
                                 {"stage", f.stage},
-                                {"done_flag", f.doneFlag},
+                                {"done_flags", f.doneFlags},
                                 {"text", hintFaultText(f)},
                                 {"route", routeJson(f.route)}};
         if (f.kind == solve::HintFault::Kind::Back) fault["earlier_stage"] = f.earlier;

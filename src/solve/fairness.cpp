@@ -27,9 +27,8 @@ auto valuesOf(const Map& map) {
 
 }  // namespace
 
-Fairness::Fairness(std::size_t flagCount, const std::vector<int>& unseen, std::vector<int> doneFlags,
-                   std::vector<int> lostFlags)
-    : unseen_(flagCount), done_(std::move(doneFlags)), lost_(std::move(lostFlags)) {
+Fairness::Fairness(std::size_t flagCount, const std::vector<int>& unseen, HintStages stages)
+    : unseen_(flagCount), hint_(std::move(stages)) {
     answers_.reserve(1 << 18);
     for (int f : unseen)
         if (f >= 0 && static_cast<std::size_t>(f) < flagCount) unseen_[static_cast<std::size_t>(f)] = true;
@@ -99,15 +98,23 @@ bool Fairness::isSet(std::uint32_t combination, int flag) const {
     return flag >= 0 && combinations_[combination][static_cast<std::size_t>(flag)];
 }
 
-bool Fairness::finished(std::uint32_t combination, std::size_t stage) const {
-    int lost = stage < lost_.size() ? lost_[stage] : -1;
-    return isSet(combination, doneFlag(stage)) || isSet(combination, lost);
+bool Fairness::anySet(std::uint32_t combination, const std::vector<int>& flags) const {
+    return std::any_of(flags.begin(), flags.end(), [&](int f) { return isSet(combination, f); });
 }
 
-// The states from which a state with `flag` set, and an ending still ahead,
-// can be reached; `stoodFor` lists, by played state, the states it stands for.
+const std::vector<int>& Fairness::doneFlags(std::size_t stage) const {
+    static const std::vector<int> none;
+    return stage < hint_.done.size() ? hint_.done[stage] : none;
+}
+
+bool Fairness::finished(std::uint32_t combination, std::size_t stage) const {
+    return anySet(combination, doneFlags(stage)) || (stage < hint_.lost.size() && anySet(combination, hint_.lost[stage]));
+}
+
+// The states from which a state where `stage` is done, and an ending still
+// ahead, can be reached; `stoodFor` lists, by played state, the states it stands for.
 std::vector<char> Fairness::canReach(const Graph& graph, const std::vector<std::vector<std::uint32_t>>& stoodFor,
-                                     int flag) const {
+                                     std::size_t stage) const {
     const auto& combinationOf = graph.combinationOf;
     std::vector<char> reach(combinationOf.size(), 0);
     std::vector<std::uint32_t> queue;
@@ -115,7 +122,7 @@ std::vector<char> Fairness::canReach(const Graph& graph, const std::vector<std::
         if (!reach[v]) reach[v] = 1, queue.push_back(v);
     };
     for (std::uint32_t v = 0; v < combinationOf.size(); ++v)
-        if (graph.alive[v] && combinationOf[v] != UINT32_MAX && isSet(combinationOf[v], flag)) mark(v);
+        if (graph.alive[v] && combinationOf[v] != UINT32_MAX && anySet(combinationOf[v], doneFlags(stage))) mark(v);
     while (!queue.empty()) {
         std::uint32_t v = queue.back();
         queue.pop_back();
@@ -143,7 +150,7 @@ std::vector<Fairness::StateFault> Fairness::hintStates(const Graph& graph, bool 
         if (c == UINT32_MAX) continue;
         std::size_t stage = stages_[c];
         // The last stage, shown once every other is done, tells the way out.
-        if (doneFlag(stage) < 0) {
+        if (doneFlags(stage).empty()) {
             if (graph.alive[v] && !endsHere[c]) note(HintFault::Kind::Unhinted, stage, v);
         } else if (finished(c, stage)) {
             note(HintFault::Kind::Finished, stage, v);
@@ -153,7 +160,7 @@ std::vector<Fairness::StateFault> Fairness::hintStates(const Graph& graph, bool 
     }
     if (complete)
         for (const auto& [stage, states] : shownIn) {
-            std::vector<char> reach = canReach(graph, stoodFor, doneFlag(stage));
+            std::vector<char> reach = canReach(graph, stoodFor, stage);
             for (std::uint32_t v : states)
                 if (!reach[v]) note(HintFault::Kind::Undoable, stage, v);
         }

@@ -30,6 +30,13 @@ struct Predecessors {
     std::vector<std::uint32_t> start, from;
 };
 
+// The hint window's stage table, by stage: a stage is done once any of its
+// done flags is set and passed over once any of its lost flags is; the last
+// stage has no done flag and shows once every other is done or lost.
+struct HintStages {
+    std::vector<std::vector<int>> done, lost;
+};
+
 // Keeps, while the explorer plays the room, what tells whether the room is
 // fair: what each tap answered in every look of the screen, the taps that
 // made progress without changing the picture, and the hint's stage in each
@@ -38,8 +45,7 @@ struct Predecessors {
 // never a hidden difference.
 class Fairness {
 public:
-    Fairness(std::size_t flagCount, const std::vector<int>& unseen, std::vector<int> doneFlags,
-             std::vector<int> lostFlags);
+    Fairness(std::size_t flagCount, const std::vector<int>& unseen, HintStages stages);
 
     // The number of a combination of flags; `stage` tells the hint's stage when it is new.
     std::uint32_t combination(const std::vector<bool>& flags, const std::function<std::size_t()>& stage);
@@ -99,7 +105,7 @@ public:
     };
     std::vector<StateFault> hintStates(const Graph& graph, bool complete) const;
 
-    int doneFlag(std::size_t stage) const { return stage < done_.size() ? done_[stage] : -1; }
+    const std::vector<int>& doneFlags(std::size_t stage) const;
 
 private:
     // The first state where a tap answered each way.
@@ -113,14 +119,15 @@ private:
         Witness does, nothing;
     };
     bool isSet(std::uint32_t combination, int flag) const;
+    bool anySet(std::uint32_t combination, const std::vector<int>& flags) const;
     bool finished(std::uint32_t combination, std::size_t stage) const;
     std::vector<char> canReach(const Graph& graph, const std::vector<std::vector<std::uint32_t>>& stoodFor,
-                               int flag) const;
+                               std::size_t stage) const;
     void differ(const Witness& does, const Witness& nothing, int place, engine::Vec2 point,
                 const std::vector<bool>& reads);
 
     std::vector<bool> unseen_;
-    std::vector<int> done_, lost_;
+    HintStages hint_;
     std::vector<std::vector<bool>> combinations_;
     std::unordered_map<std::vector<bool>, std::uint32_t> combinationNumbers_;
     std::vector<std::size_t> stages_;  // by combination: the hint's stage

@@ -55,7 +55,7 @@ struct HintFault {
     Kind kind;
     std::size_t stage = 0;    // the stage shown (Back: before the tap)
     std::size_t earlier = 0;  // Back: the stage brought back
-    int doneFlag = -1;        // the flag that marks the shown stage done
+    std::vector<int> doneFlags;  // the flags that mark the shown stage done
     std::string button;       // Back: the tap
     Route route;              // to the state (Back: ending with the tap)
 };

@@ -174,6 +174,16 @@ struct RoomParts {
     }
 };
 
+// The hint window's table, one flag (or none, -1) a stage.
+HintStages stagesOf(const game::StageHint& hint) {
+    auto perStage = [](const std::vector<int>& flags) {
+        std::vector<std::vector<int>> out;
+        for (int f : flags) out.push_back(f < 0 ? std::vector<int>() : std::vector<int>{f});
+        return out;
+    };
+    return {perStage(hint.doneFlags), perStage(hint.lostFlags)};
+}
+
 // The taps of a move: where each is made, and the number of the button's object it reaches.
 struct Action {
     Move move;
@@ -851,8 +861,7 @@ SolveReport Explorer::run() {
     report.hinted = parts_->hint != nullptr;
     noReads_.assign(parts_->flags->flags.size(), false);
     fairness_ = std::make_unique<Fairness>(parts_->flags->flags.size(), parts_->unseen,
-                                           parts_->hint ? parts_->hint->doneFlags : std::vector<int>(),
-                                           parts_->hint ? parts_->hint->lostFlags : std::vector<int>());
+                                           parts_->hint ? stagesOf(*parts_->hint) : HintStages());
     if (settings_.everyOrder)
         playEveryOrder(report);
     else
@@ -1078,7 +1087,7 @@ void Explorer::reportFairness(SolveReport& report) {
         report.silentProgress.push_back(
             {placeName(s.place), button(s.tap), s.tap.move.item, s.set, s.cleared, routeThrough(s.tap, report)});
     for (const Fairness::Back& b : fairness_->backs())
-        report.hintFaults.push_back({HintFault::Kind::Back, b.from, b.to, fairness_->doneFlag(b.from), button(b.tap),
+        report.hintFaults.push_back({HintFault::Kind::Back, b.from, b.to, fairness_->doneFlags(b.from), button(b.tap),
                                      routeThrough(b.tap, report)});
     std::vector<std::uint32_t> dist(nodes_.size()), standIn(nodes_.size(), kNone);
     std::vector<char> leaves(nodes_.size());
@@ -1090,7 +1099,7 @@ void Explorer::reportFairness(SolveReport& report) {
     Fairness::Graph graph{combinationOf_, dist, into_, alive_, leaves, standIn};
     for (const Fairness::StateFault& f : fairness_->hintStates(graph, report.complete))
         report.hintFaults.push_back(
-            {f.kind, f.stage, 0, fairness_->doneFlag(f.stage), {}, replay(movesTo(f.node), f.node, report)});
+            {f.kind, f.stage, 0, fairness_->doneFlags(f.stage), {}, replay(movesTo(f.node), f.node, report)});
 }
 
 void Explorer::reportCoverage(SolveReport& report) {
