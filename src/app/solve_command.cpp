@@ -75,6 +75,14 @@ std::string flagList(const std::vector<int>& flags) {
     return out.empty() ? "none" : joined(out, ", ");
 }
 
+// "flag 105 set", "flags 3, 4 set and flag 117 clear"
+std::string condition(const std::vector<int>& set, const std::vector<int>& clear) {
+    std::vector<std::string> parts;
+    if (!set.empty()) parts.push_back((set.size() == 1 ? "flag " : "flags ") + flagList(set) + " set");
+    if (!clear.empty()) parts.push_back((clear.size() == 1 ? "flag " : "flags ") + flagList(clear) + " clear");
+    return joined(parts, " and ");
+}
+
 std::string tapText(const std::string& button, int item) {
     return "tapping " + button + (item ? " after item " + std::to_string(item) + "'s slot" : "");
 }
@@ -123,8 +131,8 @@ void printFairness(const solve::SolveReport& report, std::ostream& out) {
         report.hiddenDifferences,
         [](const solve::HiddenDifference& d) {
             return d.place + ", " + tapText(d.button, d.item) + " at " + pointText(d.point) +
-                   ": does something with flags " + flagList(d.setWhereItDoes) + " set and " +
-                   flagList(d.clearWhereItDoes) + " clear, nothing otherwise (routes of " +
+                   ": does something with " + condition(d.setWhereItDoes, d.clearWhereItDoes) +
+                   ", nothing otherwise (routes of " +
                    taps(d.does.taps.size()) + " and " + taps(d.nothing.taps.size()) + ")";
         },
         [&](const solve::HiddenDifference& d) {

@@ -57,7 +57,7 @@ TEST(SolveCommandTest, ExitsZeroOnlyForAFairRoomSearchedToTheEnd) {
          {.unmarkedDoor = true},
          "",
          1,
-         {"view 1, tapping Canvas/PanelRooms/View001/Door at 0 300: does something with flags 114 set",
+         {"view 1, tapping Canvas/PanelRooms/View001/Door at 0 300: does something with flag 114 set, nothing otherwise",
           "The room is not fair: 1 hidden difference, 0 taps of silent progress, 0 hint faults", "The room can be finished"}},
         {"fair, searched under a limit reached after both endings",
          {},
