@@ -75,11 +75,14 @@ std::string flagList(const std::vector<int>& flags) {
     return out.empty() ? "none" : joined(out, ", ");
 }
 
+// "flag 105", "flags 3, 4"
+std::string flagsNamed(const std::vector<int>& flags) { return (flags.size() == 1 ? "flag " : "flags ") + flagList(flags); }
+
 // "flag 105 set", "flags 3, 4 set and flag 117 clear"
 std::string condition(const std::vector<int>& set, const std::vector<int>& clear) {
     std::vector<std::string> parts;
-    if (!set.empty()) parts.push_back((set.size() == 1 ? "flag " : "flags ") + flagList(set) + " set");
-    if (!clear.empty()) parts.push_back((clear.size() == 1 ? "flag " : "flags ") + flagList(clear) + " clear");
+    if (!set.empty()) parts.push_back(flagsNamed(set) + " set");
+    if (!clear.empty()) parts.push_back(flagsNamed(clear) + " clear");
     return joined(parts, " and ");
 }
 
@@ -98,7 +101,7 @@ const char* kindName(solve::HintFault::Kind kind) {
 }
 
 std::string hintFaultText(const solve::HintFault& f) {
-    std::string stage = "stage " + std::to_string(f.stage) + " (done by flags " + flagList(f.doneFlags) + ")";
+    std::string stage = "stage " + std::to_string(f.stage) + " (done by " + flagsNamed(f.doneFlags) + ")";
     switch (f.kind) {
         case solve::HintFault::Kind::Finished: return stage + " shows though it is done or lost";
         case solve::HintFault::Kind::Undoable: return stage + " shows though it can no longer be done on a way to an ending";
