@@ -151,7 +151,7 @@ std::vector<Fairness::StateFault> Fairness::hintStates(const Graph& graph, bool 
         std::size_t stage = stages_[c];
         // The last stage, shown once every other is done, tells the way out.
         if (doneFlags(stage).empty()) {
-            if (graph.alive[v] && !endsHere[c]) note(HintFault::Kind::Unhinted, stage, v);
+            if (complete && graph.alive[v] && !endsHere[c]) note(HintFault::Kind::Unhinted, stage, v);
         } else if (finished(c, stage)) {
             note(HintFault::Kind::Finished, stage, v);
         } else if (graph.alive[v]) {

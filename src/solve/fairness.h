@@ -94,7 +94,8 @@ public:
     // can be reached from it and whether a tap there leaves for one, and for
     // one not played, the played state that stands for it (the first of its
     // combination, reached from it by the views' ways back). Stages that can
-    // no longer be done are looked for only when the search saw every state.
+    // no longer be done, and the last stage shown too early, are looked for
+    // only when the search saw every state.
     struct Graph {
         const std::vector<std::uint32_t>& combinationOf;
         const std::vector<std::uint32_t>& dist;
