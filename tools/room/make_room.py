@@ -151,7 +151,9 @@ def room_views(model):
             dict({"type": "MovesKelo", "PanelRooms": "Canvas/PanelRooms", "PanelItems": "Canvas/PanelItems"}, **frames),
             dict({"type": "ImageDelKelo"}, **dict(sorted(kesi.items(), key=lambda kv: int(kv[0][4:])))),
             {"type": "UnboundOperations", "operations": [unbound_name(h) for h in sorted(model.unbound)],
-             "reasons": [model.unbound[h] for h in sorted(model.unbound)]}]},
+             "reasons": [model.unbound[h] for h in sorted(model.unbound)]},
+            {"type": "UnseenFlags", "flags": sorted(model.unseen),
+             "reasons": [model.unseen[n] for n in sorted(model.unseen)]}]},
         {"name": "Sequence", "components": [
             dict({"type": "KeloAmime1", "PanelRooms": "Canvas/PanelRooms"}, **panels)]},
     ]}

@@ -126,6 +126,7 @@ class Model:
     close_ups: dict = field(default_factory=dict)
     rooms: list = field(default_factory=list)
     unbound: dict = field(default_factory=dict)
+    unseen: dict = field(default_factory=dict)  # flag -> why no picture shows it
 
     def room_of(self, view):
         return next((r for r in self.rooms if view in r.neighbours), NO_ROOM)
@@ -212,6 +213,11 @@ def parse(path):
             place.lock = Lock(int(head[0]), [int(v) for v in tail.split()], number)
         elif kind == "unbound":
             model.unbound[head[0]] = tail
+        elif kind == "unseen":
+            flag = int(head[0])
+            if not 0 <= flag <= 255:
+                raise RoomError(f"{where}: a flag is a number from 0 to 255")
+            model.unseen[flag] = tail
         else:
             raise RoomError(f"{where}: unknown line \"{kind}\"")
     return model
@@ -366,4 +372,7 @@ def map_text(model):
     if model.unbound:
         out += ["", "Handlers bound to no hotspot, on purpose:", ""]
         out += [f"- `{h}`: {why}" for h, why in sorted(model.unbound.items())]
+    if model.unseen:
+        out += ["", "Flags no picture shows, on purpose:", ""]
+        out += [f"- flag {n}: {why}" for n, why in sorted(model.unseen.items())]
     return "\n".join(out) + "\n"

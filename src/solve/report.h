@@ -7,23 +7,7 @@
 
 #include "engine/math.h"
 
-namespace engine {
-class SceneLibrary;
-}
-
-namespace app {
-
-struct SolveSettings {
-    std::string room = "keloroom1";
-    std::size_t maxStates = 2'000'000;
-    // Play every order of moves, as a player may take them, instead of only
-    // the orders that can come out otherwise: the routes are then the
-    // shortest there are, but in a big room the search does not end.
-    bool everyOrder = false;
-    // Otherwise, how many states a first search of every order may play for
-    // the shortest routes (0 for none); when it ends, its report is the answer.
-    std::size_t everyOrderStates = 50'000;
-};
+namespace solve {
 
 // One tap of a route: the canvas point, the button it reaches, and the frame
 // of the room scene (1/60 s each, the first at 0 s) before which it is made.
@@ -37,6 +21,43 @@ struct RouteTap {
 struct Route {
     std::vector<RouteTap> taps;
     std::uint64_t endFrame = 0;
+};
+
+// A tap that does something (changes a progress flag, the view, the close-up
+// or the scene) in one state and nothing in another whose frame is drawn alike.
+struct HiddenDifference {
+    std::string place;   // "view 135", "close-up ITEM9_1"
+    std::string button;  // what the tap reaches where it does something
+    engine::Vec2 point;
+    int item = 0;            // the item whose slot is tapped just before, or 0
+    // The flags the two states differ in that the tap reads (or all they
+    // differ in): set where it does something, and clear there.
+    std::vector<int> setWhereItDoes, clearWhereItDoes;
+    Route does, nothing;  // to each state, ending with the tap
+};
+
+// A tap that changes progress flags and nothing of the frame but the inventory bar.
+struct SilentProgress {
+    std::string place, button;
+    int item = 0;
+    std::vector<int> set, cleared;
+    Route route;  // ending with the tap
+};
+
+// A hint window that shows the wrong stage, or a tap that brings an earlier one back.
+struct HintFault {
+    enum class Kind {
+        Finished,  // the stage shown is already done or lost
+        Undoable,  // the stage shown can no longer be done on a way to an ending
+        Unhinted,  // the last stage shows while steps remain before any ending
+        Back,      // a tap brings an earlier stage back
+    };
+    Kind kind;
+    std::size_t stage = 0;    // the stage shown (Back: before the tap)
+    std::size_t earlier = 0;  // Back: the stage brought back
+    std::vector<int> doneFlags;  // the flags that mark the shown stage done
+    std::string button;       // Back: the tap
+    Route route;              // to the state (Back: ending with the tap)
 };
 
 // What `kelo solve` found out about a room scene.
@@ -75,18 +96,15 @@ struct SolveReport {
     double seconds = 0;
     std::vector<std::string> notes;  // taps that could not be followed, routes that did not replay
 
+    std::vector<HiddenDifference> hiddenDifferences;
+    std::vector<SilentProgress> silentProgress;
+    std::vector<HintFault> hintFaults;
+    bool hinted = false;  // the room has a hint window to check
+
     // Every ending reachable and no softlock, in a search that saw every state.
     bool finishable() const;
+    // No hidden difference, no silent progress, no hint fault.
+    bool fair() const { return hiddenDifferences.empty() && silentProgress.empty() && hintFaults.empty(); }
 };
 
-// Plays the room scene from a new game, in this process and on the engine the
-// game runs on, tapping everything a player can tap in every state it reaches.
-// Unless `everyOrder` is set, it plays every order of moves first, for
-// routes that are the shortest, up to `everyOrderStates`; then, if that
-// search did not end, only the orders of moves that can come out otherwise,
-// which ends and tells the same of endings and softlocks, with routes of its
-// own where the first found none.
-// Throws UsageError when the scene holds no room to solve.
-SolveReport solve(const engine::SceneLibrary& scenes, const SolveSettings& settings);
-
-}  // namespace app
+}  // namespace solve

@@ -20,7 +20,7 @@ namespace game {
 class DialPuzzle;
 }
 
-namespace app {
+namespace solve {
 
 // Tells which moves of a room may be made before any other, leaving every
 // other order of play out of a search without losing a way through or a
@@ -87,4 +87,4 @@ private:
     std::map<int, std::vector<std::int32_t>> placeButtons_;  // by place (see placeOf): its buttons
 };
 
-}  // namespace app
+}  // namespace solve

@@ -1,4 +1,4 @@
-#include "app/solver.h"
+#include "solve/solver.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/options.h"
-#include "app/order_free_moves.h"
+#include "solve/fairness.h"
+#include "solve/look.h"
+#include "solve/move.h"
+#include "solve/order_free_moves.h"
 #include "engine/registry.h"
 #include "engine/scene_fader.h"
 #include "engine/scene_file.h"
@@ -21,16 +23,19 @@
 #include "engine/ui/display_list.h"
 #include "engine/world.h"
 #include "game/boxanswer/kelobox_answers.h"
+#include "game/content/unseen_flags.h"
 #include "game/flags.h"
+#include "game/item/item_waku_kelo.h"
 #include "game/kelo_flag_manager.h"
 #include "game/move/kelo_amime1.h"
 #include "game/move/moves_kelo.h"
+#include "game/text/stage_hint.h"
 #include "game/views.h"
 #include "engine/game_object.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sim/desktop_services.h"
 
-namespace app {
+namespace solve {
 
 bool SolveReport::finishable() const {
     return complete && softlockedStates == 0 &&
@@ -122,11 +127,15 @@ private:
 
 // What the solver needs of a room scene, found in the live scene: the two
 // strips, the flag store, the number of each button's object, the locks and
-// the numbers of their dials' objects.
+// the numbers of their dials' objects; the inventory bar, the hint window's
+// stages and the flags no picture shows on purpose, if the room has them.
 struct RoomParts {
     engine::GameObject* roomStrip = nullptr;
     engine::GameObject* itemStrip = nullptr;
     game::keloFlagManager* flags = nullptr;
+    const engine::GameObject* bar = nullptr;
+    const game::StageHint* hint = nullptr;
+    std::vector<int> unseen;
     std::unordered_map<const engine::Button*, std::int32_t> buttonObject;
     std::vector<game::DialPuzzle*> locks;
     std::vector<const engine::Component*> lockComponents;  // the same, as components
@@ -135,16 +144,19 @@ struct RoomParts {
     RoomParts(engine::World& world, const engine::WorldStates& states, const std::string& room) {
         auto* controller = world.findComponent<game::MovesKelo>();
         if (!controller || !controller->PanelRooms || !controller->PanelItems)
-            throw UsageError("The scene \"" + room + "\" has no room controller with both strips to solve.");
+            throw Unsolvable("The scene \"" + room + "\" has no room controller with both strips to solve.");
         roomStrip = controller->PanelRooms.get();
         itemStrip = controller->PanelItems.get();
         flags = world.findComponent<game::keloFlagManager>();
-        if (!flags) throw UsageError("The scene \"" + room + "\" has no flag store to solve with.");
+        if (!flags) throw Unsolvable("The scene \"" + room + "\" has no flag store to solve with.");
         for (std::size_t i = 0; i < states.objectCount(); ++i)
             for (auto& c : states.object(i)->components()) {
                 if (auto* b = dynamic_cast<engine::Button*>(c.get()))
                     buttonObject.emplace(b, static_cast<std::int32_t>(i));
                 if (auto* lock = dynamic_cast<game::DialPuzzle*>(c.get())) locks.push_back(lock);
+                if (auto* stages = dynamic_cast<const game::StageHint*>(c.get())) hint = stages;
+                if (auto* notes = dynamic_cast<const game::UnseenFlags*>(c.get())) unseen = notes->flags;
+                if (dynamic_cast<const game::ItemWakuKelo*>(c.get())) bar = states.object(i);
             }
         for (game::DialPuzzle* lock : locks) {
             lockComponents.push_back(dynamic_cast<const engine::Component*>(lock));
@@ -162,16 +174,8 @@ struct RoomParts {
     }
 };
 
-// A tap, or at a lock: its dials stepped to the solution, then its answer
-// pressed. A tap that looks at the selected item may come with an item
-// selected just before it, and with the item left selected unselected after.
-struct Move {
-    std::int32_t button = -1;  // the number of the tapped button's object
-    bool lock = false;
-    std::int32_t item = 0;  // the item selected before the tap; 0 for the selection as it is
-    bool unselect = false;  // the selected item's slot tapped after
-    bool operator==(const Move&) const = default;
-};
+// The hint window's table, one flag (or none, -1) a stage.
+HintStages stagesOf(const game::StageHint& hint) { return {hint.doneFlags, hint.lostFlags}; }
 
 // The taps of a move: where each is made, and the number of the button's object it reaches.
 struct Action {
@@ -312,9 +316,11 @@ std::uint64_t hashOf(std::span<const std::int32_t> words) {
 
 class Explorer {
 public:
-    // Close-ups are folded (see intern) unless `foldCloseUps` is false.
-    Explorer(const engine::SceneLibrary& scenes, const SolveSettings& settings, bool foldCloseUps)
-        : scenes_(scenes), settings_(settings), watch_(trace_), foldCloseUps_(foldCloseUps) {}
+    // Close-ups are folded (see intern) unless `foldCloseUps` is false. A
+    // search that is only tried (`tryOut`), whose report is put aside unless
+    // it ends, does not look at fairness.
+    Explorer(const engine::SceneLibrary& scenes, const SolveSettings& settings, bool foldCloseUps, bool tryOut)
+        : scenes_(scenes), settings_(settings), watch_(trace_), foldCloseUps_(foldCloseUps), tryOut_(tryOut) {}
 
     SolveReport run();
 
@@ -405,6 +411,7 @@ private:
     std::vector<engine::StateWords> ownWords_;
     std::size_t roomStripNumber_ = 0;
     bool foldCloseUps_;
+    bool tryOut_;
     std::vector<Node> nodes_;
     std::unordered_multimap<std::uint64_t, std::uint32_t> index_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> edges_;
@@ -425,6 +432,9 @@ private:
         engine::StateWords elsewhere;  // the words without the room strip's place
         std::vector<bool> flags;
         engine::Vec3 roomAt, itemsAt;
+        std::uint32_t combination = kNone;
+        Look look;
+        int place = 0;  // the view, or -1 - the close-up's number when one is open
     } origin_;
     // Each item's slot in the bar, learnt when a tap selects or unselects it.
     struct Slot {
@@ -439,6 +449,7 @@ private:
         std::uint32_t taps = 0;
         Move move;
         bool looked = false;
+        Answer answer = Answer::Nothing;
     };
     struct WordsHash {
         std::size_t operator()(const engine::StateWords& w) const { return hashOf(w); }
@@ -451,7 +462,18 @@ private:
     std::vector<std::vector<std::string>> buttonCalls_;  // Type.Operation of each button's bindings
     std::vector<std::size_t> buttons_;                   // the numbers of the objects with a button
     std::set<std::string> unfollowed_;
-    std::set<std::vector<bool>> flagCombinations_;
+
+    // Fairness: what the player sees, what each tap did, the hint's stages.
+    void answered(const Action& action, const Move& move, Answer answer, const std::vector<bool>& reads);
+    std::size_t hintStage() const { return parts_->hint ? parts_->hint->currentStage() : 0; }
+    void reportFairness(SolveReport& report);
+    Route routeThrough(const Tap& tap, SolveReport& report);
+    std::unique_ptr<Fairness> fairness_;
+    platform::DisplayList drawn_;
+    std::vector<std::uint32_t> combinationOf_;  // by node, once played
+    Predecessors into_;                         // who leads into each state, once the search is over
+    std::vector<char> alive_;                   // by node: an ending can be reached from it
+    std::vector<bool> noReads_;                 // for a move not played again
 };
 
 // A new session of the room; after the first, the tracker follows it into
@@ -463,7 +485,7 @@ void Explorer::open() {
     if (!states_) {
         states_ = std::make_unique<engine::WorldStates>(session_->world());
     } else if (!states_->rebind(session_->world())) {
-        throw UsageError("The scene \"" + settings_.room +
+        throw Unsolvable("The scene \"" + settings_.room +
                          "\" is not built the same way twice, so it cannot be solved.");
     }
     parts_ = std::make_unique<RoomParts>(session_->world(), *states_, settings_.room);
@@ -489,6 +511,7 @@ std::uint32_t Explorer::intern(const engine::StateWords& state, bool closeUp) {
         ownWords_.push_back(state);
     }
     nodes_.push_back(node);
+    combinationOf_.push_back(kNone);
     index_.emplace(h, id);
     return id;
 }
@@ -543,9 +566,13 @@ void Explorer::expand(std::uint32_t id) {
     nodes_[id].expanded = true;
     noteScreen();
     origin_.flags = parts_->flags->flags;
-    flagCombinations_.insert(origin_.flags);
+    origin_.combination = fairness_->combination(origin_.flags, [this] { return hintStage(); });
+    combinationOf_[id] = origin_.combination;
     origin_.roomAt = parts_->roomStrip->localPosition();
     origin_.itemsAt = parts_->itemStrip->localPosition();
+    if (!tryOut_) origin_.look = lookOf(session_->world(), parts_->bar, drawn_);
+    int closeUpOpen = game::views::itemViewAt(origin_.itemsAt.x);
+    origin_.place = closeUpOpen >= 0 ? -1 - closeUpOpen : game::views::viewAt(origin_.roomAt.x);
 
     std::vector<engine::TapTarget> targets = engine::tapTargets(session_->world());
     std::vector<std::int32_t> onScreen;  // numbers, as a move may build the world anew
@@ -598,17 +625,20 @@ bool Explorer::play(const Action& action, int item) {
         if (auto known = outsideSeen_.find(seen); known != outsideSeen_.end()) {
             const Outcome& o = known->second;
             if (o.node != kNone) within(origin_.id, o.node, o.move, o.taps, {});
+            answered(action, move, o.answer, noReads_);
             return o.looked;
         }
     }
+    std::vector<bool> slotReads(origin_.flags.size()), reads(origin_.flags.size());
     auto remember = [&](Outcome o) {
+        answered(action, move, o.answer, reads);
         if (outside) outsideSeen_.emplace(std::move(seen), o);
         return o.looked;
     };
     restoreOrigin();
     std::uint64_t effects = trace_.effects;
-    std::vector<bool> slotReads(origin_.flags.size()), reads(origin_.flags.size());
     if (item) pressObject(slots_[static_cast<std::size_t>(item)].button, slotReads);
+    std::uint64_t ownEffects = trace_.effects;  // of the move's own taps, without the slot's
     for (std::int32_t b : action.buttons) {
         if (session_->leaving()) break;
         pressObject(b, reads);
@@ -621,6 +651,7 @@ bool Explorer::play(const Action& action, int item) {
         damaged_ = true;
         const auto& endings = game::MovesKelo::kEndings;
         auto e = static_cast<std::size_t>(std::find(endings.begin(), endings.end(), *scene) - endings.begin());
+        answered(action, move, Answer::Progress, reads);
         if (e == endings.size()) return looked;  // the title or quitting: not a way through the room
         nodes_[id].endings |= static_cast<std::uint8_t>(1u << e);
         if (nodes_[id].dist + taps < best_[e].dist) best_[e] = {id, move, nodes_[id].dist + taps};
@@ -644,11 +675,19 @@ bool Explorer::play(const Action& action, int item) {
         if (trace_.effects != effects)
             for (const engine::TapTarget& t : engine::tapTargets(session_->world()))
                 tappable_[static_cast<std::size_t>(parts_->buttonObject.at(t.button))] = true;
-        return remember({kNone, 0, move, looked});
+        // A lock's dials turn as it is set: a refused answer shows nothing more.
+        bool shown = trace_.effects != ownEffects && !move.lock;
+        return remember({kNone, 0, move, looked, shown ? Answer::Other : Answer::Nothing});
     }
     if (!moved && sameButSelection(flags, origin_.flags)) {
         if (item == 0 && action.buttons.size() == 1) learnSlot(action, flags);
-        return remember({kNone, 0, move, false});  // a slot: the same place with another item selected
+        return remember({kNone, 0, move, false, Answer::Other});  // a slot: the same place with another item selected
+    }
+    bool progress = flags != origin_.flags && !fairness_->progressBetween(origin_.flags, flags).empty();
+    answered(action, move, moved || progress ? Answer::Progress : Answer::Other, reads);
+    if (progress && !tryOut_) {
+        bool alike = lookOf(session_->world(), parts_->bar, drawn_).frame == origin_.look.frame;
+        fairness_->progressed({id, move}, origin_.place, origin_.flags, flags, alike, hintStage());
     }
     if (int k = selectedItem(flags); k && unselect(k)) {
         move.unselect = true;
@@ -666,7 +705,8 @@ bool Explorer::play(const Action& action, int item) {
     std::uint32_t next = intern(after, closeUp);
     within(id, next, move, taps, std::move(read));
     // Only a state with a close-up open is the same whatever the view behind.
-    if (nodes_[next].folded) remember({next, taps, move, looked});
+    if (nodes_[next].folded && outside)
+        outsideSeen_.emplace(std::move(seen), Outcome{next, taps, move, looked, Answer::Progress});
     return looked;
 }
 
@@ -811,17 +851,22 @@ SolveReport Explorer::run() {
     roomStripNumber_ = states_->indexOf(*parts_->roomStrip);
     for (std::size_t i = 0; i < objects; ++i) inRoom_.push_back(under(*states_->object(i), *parts_->roomStrip));
     orders_ = std::make_unique<OrderFreeMoves>(*states_, *parts_->roomStrip, *parts_->itemStrip, parts_->locks);
+    report.hinted = parts_->hint != nullptr;
+    noReads_.assign(parts_->flags->flags.size(), false);
+    fairness_ = std::make_unique<Fairness>(parts_->flags->flags.size(), parts_->unseen,
+                                           parts_->hint ? stagesOf(*parts_->hint) : HintStages());
     if (settings_.everyOrder)
         playEveryOrder(report);
     else
         playStages(report);
     report.states = nodes_.size();
-    report.flagCombinations = flagCombinations_.size();
+    report.flagCombinations = fairness_->combinations();
     report.everyOrder = settings_.everyOrder;
     parts_.reset();
     session_.reset();
     reportEndings(report);
     reportSoftlocks(report);
+    if (!tryOut_) reportFairness(report);
     reportCoverage(report);
     for (const std::string& tap : unfollowed_)
         report.notes.push_back("Tapping " + tap + " makes or destroys objects of the scene, so it was not followed.");
@@ -947,13 +992,18 @@ void Explorer::reportEndings(SolveReport& report) {
 // search did not get to expand might still lead on, so it counts as alive.
 void Explorer::reportSoftlocks(SolveReport& report) {
     std::size_t n = nodes_.size();
-    std::vector<std::uint32_t> start(n + 1, 0), preds(edges_.size());
+    std::vector<std::uint32_t>& start = into_.start;
+    std::vector<std::uint32_t>& preds = into_.from;
+    start.assign(n + 1, 0);
+    preds.resize(edges_.size());
     for (auto& [from, to] : edges_) ++start[to + 1];
     for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
     std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
     for (auto& [from, to] : edges_) preds[fill[to]++] = from;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(edges_);
 
-    std::vector<char> alive(n, 0);
+    std::vector<char>& alive = alive_;
+    alive.assign(n, 0);
     std::vector<std::uint32_t> queue;
     for (std::uint32_t i = 0; i < n; ++i)
         if (!nodes_[i].expanded || nodes_[i].endings) alive[i] = 1, queue.push_back(i);
@@ -1004,6 +1054,47 @@ void Explorer::reportSoftlocks(SolveReport& report) {
     }
 }
 
+void Explorer::answered(const Action& action, const Move& move, Answer answer, const std::vector<bool>& reads) {
+    if (tryOut_) return;
+    fairness_->answered({origin_.id, move}, origin_.combination, origin_.look.whole(), origin_.place,
+                        action.points.back(), answer, reads);
+}
+
+// The route to the tap's state, and the tap.
+Route Explorer::routeThrough(const Tap& tap, SolveReport& report) {
+    std::vector<Move> moves = movesTo(tap.node);
+    moves.push_back(tap.move);
+    return replay(moves, tap.node, report);
+}
+
+std::string placeName(int place) {
+    return place < 0 ? "close-up " + game::views::itemViewName(-1 - place) : "view " + std::to_string(place);
+}
+
+void Explorer::reportFairness(SolveReport& report) {
+    auto button = [&](const Tap& tap) { return buttonPaths_[static_cast<std::size_t>(tap.move.button)]; };
+    for (const Fairness::Difference& d : fairness_->differences())
+        report.hiddenDifferences.push_back({placeName(d.place), button(d.does), d.point, d.does.move.item, d.set,
+                                            d.clear, routeThrough(d.does, report), routeThrough(d.nothing, report)});
+    for (const Fairness::Silent& s : fairness_->silent())
+        report.silentProgress.push_back(
+            {placeName(s.place), button(s.tap), s.tap.move.item, s.set, s.cleared, routeThrough(s.tap, report)});
+    for (const Fairness::Back& b : fairness_->backs())
+        report.hintFaults.push_back({HintFault::Kind::Back, b.from, b.to, fairness_->doneFlags(b.from), button(b.tap),
+                                     routeThrough(b.tap, report)});
+    std::vector<std::uint32_t> dist(nodes_.size()), standIn(nodes_.size(), kNone);
+    std::vector<char> leaves(nodes_.size());
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        dist[i] = nodes_[i].dist;
+        leaves[i] = nodes_[i].endings != 0;
+        if (!nodes_[i].expanded && nodes_[i].stage != kNone) standIn[i] = stages_[nodes_[i].stage].entry;
+    }
+    Fairness::Graph graph{combinationOf_, dist, into_, alive_, leaves, standIn};
+    for (const Fairness::StateFault& f : fairness_->hintStates(graph, report.complete))
+        report.hintFaults.push_back(
+            {f.kind, f.stage, 0, fairness_->doneFlags(f.stage), {}, replay(movesTo(f.node), f.node, report)});
+}
+
 void Explorer::reportCoverage(SolveReport& report) {
     report.viewCount = game::views::kViews;
     for (int v = 1; v <= game::views::kViews; ++v)
@@ -1025,11 +1116,11 @@ void Explorer::reportCoverage(SolveReport& report) {
 
 namespace {
 
-SolveReport search(const engine::SceneLibrary& scenes, const SolveSettings& settings) {
+SolveReport search(const engine::SceneLibrary& scenes, const SolveSettings& settings, bool tryOut = false) {
     try {
-        return Explorer(scenes, settings, true).run();
+        return Explorer(scenes, settings, true, tryOut).run();
     } catch (const CloseUpsLetTapsThrough&) {
-        return Explorer(scenes, settings, false).run();
+        return Explorer(scenes, settings, false, tryOut).run();
     }
 }
 
@@ -1040,8 +1131,9 @@ SolveReport solve(const engine::SceneLibrary& scenes, const SolveSettings& setti
     SolveSettings everyOrder = settings;
     everyOrder.everyOrder = true;
     everyOrder.maxStates = std::min(settings.maxStates, settings.everyOrderStates);
-    SolveReport shortest = search(scenes, everyOrder);
-    if (shortest.complete) return shortest;
+    SolveReport shortest = search(scenes, everyOrder, true);
+    // Played again to look at fairness, which the first search left out; a search of every order is small.
+    if (shortest.complete) return search(scenes, everyOrder);
     SolveReport report = search(scenes, settings);
     for (std::size_t e = 0; e < report.endings.size(); ++e)
         if (shortest.endings[e].reachable) report.endings[e] = shortest.endings[e];
@@ -1050,4 +1142,4 @@ SolveReport solve(const engine::SceneLibrary& scenes, const SolveSettings& setti
     return report;
 }
 
-}  // namespace app
+}  // namespace solve

@@ -1,4 +1,4 @@
-#include "app/order_free_moves.h"
+#include "solve/order_free_moves.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +13,7 @@
 #include "game/move/kelo_amime1.h"
 #include "game/views.h"
 
-namespace app {
+namespace solve {
 
 namespace {
 
@@ -284,4 +284,4 @@ std::optional<std::set<int>> OrderFreeMoves::conflicts(const Group& group, const
     return out;
 }
 
-}  // namespace app
+}  // namespace solve
