@@ -15,8 +15,13 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  // Only plain https links open, as on the desktop: a javascript: or data:
+  // link would run in place of a page. 1 if the tab was asked for.
   kelo_js_open: function (url) {
-    window.open(UTF8ToString(url), '_blank', 'noopener');
+    const link = UTF8ToString(url);
+    if (!/^https:\/\/[^/]/.test(link) || /[\x00-\x20\x7f]/.test(link)) return 0;
+    window.open(link, '_blank', 'noopener');
+    return 1;
   },
 
   kelo_js_sync: function () {

@@ -6,7 +6,7 @@
 // The JavaScript side is web/browser.js.
 extern "C" {
 int kelo_js_platform();
-void kelo_js_open(const char* url);
+int kelo_js_open(const char* url);
 void kelo_js_sync();
 void kelo_js_catch_back();
 void kelo_js_leave();
@@ -37,10 +37,8 @@ OsPlatform userAgentPlatform() {
     }
 }
 
-bool openInNewTab(const std::string& url) {
-    kelo_js_open(url.c_str());
-    return true;  // with noopener the browser tells nothing back
-}
+// With noopener the browser tells nothing back: true once the tab was asked for.
+bool openInNewTab(const std::string& url) { return kelo_js_open(url.c_str()) != 0; }
 
 void syncDataFolder() { kelo_js_sync(); }
 

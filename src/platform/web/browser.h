@@ -12,7 +12,8 @@ namespace platform::web {
 // Android or iOS by the browser's user agent, else the desktop.
 OsPlatform userAgentPlatform();
 
-// Opens the link in a new tab that gets no hold on this one.
+// Opens the link in a new tab that gets no hold on this one; false, and no
+// tab, unless it is a plain https link.
 bool openInNewTab(const std::string& url);
 
 // Starts copying the data folder to IndexedDB. A sync asked for while one
