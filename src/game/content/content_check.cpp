@@ -21,6 +21,7 @@
 #include "game/move/title_daiarogu.h"
 #include "game/move/window_positions.h"
 #include "game/sebgm/bgm_manager_kelo.h"
+#include "platform/asset_file.h"
 
 namespace game {
 
@@ -188,7 +189,7 @@ void checkAssets(const nlohmann::json& v, const std::string& place, const std::s
     if (v.is_string()) {
         const std::string& s = v.get_ref<const std::string&>();
         for (const char* folder : {"pictures/", "sounds/", "music/"})
-            if (s.rfind(folder, 0) == 0 && !std::filesystem::exists(assets / s))
+            if (s.rfind(folder, 0) == 0 && !std::filesystem::exists(platform::assetFile(assets, s)))
                 problems.push_back({file, place, "\"" + s + "\" is not in the assets folder " + assets.string()});
     } else if (v.is_object()) {
         std::string here = place;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/asset_file.h"
 #include "platform/sdl/font.h"
 
 namespace platform::sdl {
@@ -126,10 +127,7 @@ Painter::~Painter() {
 
 // ---- pictures ------------------------------------------------------------------
 
-std::filesystem::path Painter::file(const SharedString& name) const {
-    std::filesystem::path path(name.str());
-    return path.is_relative() ? assets_ / path : path;
-}
+std::filesystem::path Painter::file(const SharedString& name) const { return assetFile(assets_, name.str()); }
 
 Painter::Picture& Painter::keep(const std::string& name, DecodedPicture decoded) {
     Picture& p = pictures_[name];

@@ -5,9 +5,12 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "platform/headless/headless_platform.h"
@@ -39,6 +42,11 @@ Pixel at(const RgbImage& image, float canvasX, float canvasY) {
 }
 
 constexpr Pixel kBlack{0, 0, 0}, kWhite{255, 255, 255};
+
+// A 4 x 4 red picture, lossless WebP, as the build's conversion writes them.
+const std::string kRedWebp{"\x52\x49\x46\x46\x1c\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x4c\x0f\x00\x00\x00"
+                           "\x2f\x03\xc0\x00\x00\x07\x10\xfd\x8f\xfe\x07\x22\xa2\xff\x01\x00",
+                           36};
 
 class DrawingTest : public ::testing::Test {
 protected:
@@ -139,6 +147,17 @@ TEST_F(DrawingTest, MissingPictureIsAPlaceholderReportedOnceAndTheSceneGoesOn) {
     for (auto& line : log.lines()) reports += line.text.find("pictures/nowhere.png") != std::string::npos;
     EXPECT_EQ(reports, 1u);
     EXPECT_EQ(game->world->sceneName(), "scene");
+}
+
+// The scenes name every picture .png; the build ships a WebP beside each.
+TEST_F(DrawingTest, APictureIsReadFromTheWebpBesideItsPngName) {
+    assets.write("pictures/green.webp", kRedWebp);
+    assets.write("pictures/red.webp", kRedWebp);
+    RgbImage image = draw({ImageDraw{"pictures/green.png", -270, 0, 400, 400, 0, {}, 1},
+                           ImageDraw{"pictures/red.png", 270, 0, 400, 400, 0, {}, 1}});
+    EXPECT_EQ(at(image, -270, 0), (Pixel{255, 0, 0})) << "the WebP beside the PNG";
+    EXPECT_EQ(at(image, 270, 0), (Pixel{255, 0, 0})) << "the WebP alone";
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(DrawingTest, AnImageWithDrawingSwitchedOffIsNotDrawn) {
