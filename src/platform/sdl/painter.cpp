@@ -78,9 +78,9 @@ SDL_Surface* placeholderSurface() {
     return s;
 }
 
-SDL_Surface* whiteSurface() {
+SDL_Surface* plainSurface(Uint8 alpha) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, alpha));
     return s;
 }
 
@@ -109,10 +109,11 @@ bool sameDisplayList(const DisplayList& a, const DisplayList& b) {
 }
 
 Painter::Painter(SDL_Renderer* renderer, std::filesystem::path assets, Font* font, Log& log,
-                 std::size_t pictureBudget)
-    : renderer_(renderer), assets_(std::move(assets)), font_(font), log_(log), budget_(pictureBudget) {
-    white_ = textureOf(renderer_, whiteSurface());
+                 std::size_t pictureBudget, LateFiles* late)
+    : renderer_(renderer), assets_(std::move(assets)), font_(font), log_(log), budget_(pictureBudget), late_(late) {
+    white_ = textureOf(renderer_, plainSurface(255));
     placeholder_ = textureOf(renderer_, placeholderSurface());
+    coming_.texture = textureOf(renderer_, plainSurface(24));
 }
 
 Painter::~Painter() {
@@ -121,6 +122,7 @@ Painter::~Painter() {
     for (Page& page : pages_) SDL_DestroyTexture(page.texture);
     if (white_) SDL_DestroyTexture(white_);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
+    if (coming_.texture) SDL_DestroyTexture(coming_.texture);
     for (auto& [name, decoded] : loader_.takeReady())
         if (decoded.surface) SDL_FreeSurface(decoded.surface);
 }
@@ -145,6 +147,10 @@ Painter::Picture& Painter::keep(const std::string& name, DecodedPicture decoded)
 
 Painter::Picture& Painter::picture(const SharedString& name) {
     auto it = pictures_.find(name.str());
+    if (it == pictures_.end() && late_ && late_->coming(file(name))) {
+        waiting_ = true;
+        return coming_;
+    }
     Picture& p = it != pictures_.end() ? it->second : keep(name.str(), loader_.take(name.str(), file(name)));
     p.drawn = paints_;
     return p;
@@ -157,7 +163,7 @@ void Painter::preload(const std::vector<SharedString>& pictures) {
     for (const SharedString& name : pictures) {
         ahead_.push_back(name.str());
         if (auto it = pictures_.find(name.str()); it != pictures_.end()) it->second.ahead = true;
-        else missing.emplace_back(name.str(), file(name));
+        else if (!late_ || !late_->coming(file(name))) missing.emplace_back(name.str(), file(name));
     }
     loader_.ahead(std::move(missing));
 }
@@ -249,6 +255,7 @@ std::size_t Painter::firstShown(const DisplayList& list) {
 void Painter::paint(const DisplayList& list) {
     ++paints_;
     stats_ = {};
+    waiting_ = false;
     for (auto& [name, decoded] : loader_.takeReady()) keep(name, decoded);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -14,6 +14,7 @@
 
 #include "engine/ui/image.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/late_files.h"
 #include "platform/png.h"
 #include "platform/sdl/font.h"
 #include "platform/sdl/painter.h"
@@ -158,6 +159,43 @@ TEST_F(DrawingTest, APictureIsReadFromTheWebpBesideItsPngName) {
     EXPECT_EQ(at(image, -270, 0), (Pixel{255, 0, 0})) << "the WebP beside the PNG";
     EXPECT_EQ(at(image, 270, 0), (Pixel{255, 0, 0})) << "the WebP alone";
     EXPECT_TRUE(log.lines().empty());
+}
+
+// Pictures that arrive while the game plays, as the page fetches them.
+class ArrivingFiles final : public platform::LateFiles {
+public:
+    bool coming(const std::filesystem::path& file) override {
+        asked.push_back(file.filename().string());
+        return !std::filesystem::exists(file);
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(DrawingTest, APictureOnItsWayIsAFaintBoxUntilItArrivesAndTheWindowThenShowsIt) {
+    ArrivingFiles late;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        platform::sdl::WindowRenderer window(renderer, assets.path(), nullptr, log,
+                                             platform::sdl::Painter::kDefaultPictureBudget, &late);
+        window.preload({"pictures/late.png"});
+        EXPECT_EQ(late.asked, std::vector<std::string>{"late.webp"}) << "asked for ahead, it is sent for";
+        platform::DisplayList list{{ImageDraw{"pictures/late.png", 0, 0, 1080, 1920, 0, {}, 1}}, 0};
+        window.draw(list);
+        window.present();
+        Pixel faint = at(platform::sdl::readPixels(renderer), 0, 0);
+        EXPECT_GT(faint.r, 0);
+        EXPECT_LT(faint.r, 64);
+        EXPECT_EQ(faint.r, faint.b) << "not the magenta of a missing picture";
+
+        assets.write("pictures/late.webp", kRedWebp);
+        window.draw(list);  // the same list as before
+        window.present();
+        EXPECT_EQ(at(platform::sdl::readPixels(renderer), 0, 0), (Pixel{255, 0, 0}));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    EXPECT_TRUE(log.lines().empty()) << "a picture on its way is no failure";
 }
 
 TEST_F(DrawingTest, AnImageWithDrawingSwitchedOffIsNotDrawn) {
