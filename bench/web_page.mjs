@@ -19,6 +19,7 @@ const slow = { offline: false, latency: 562.5, downloadThroughput: 1.44e6 / 8, u
 const title = sceneLayout(join(root, 'scenes'), 'kelotitle');
 const room = sceneLayout(join(root, 'scenes'), 'keloroom1');
 // The views lie 2500 apart on their panel, View001 first; each shows its own picture.
+const viewCount = [...room.keys()].filter((path) => /^Canvas\/PanelRooms\/View\d+$/.test(path)).length;
 const viewPicture = (index) => room.get(`Canvas/PanelRooms/View${String(index + 1).padStart(3, '0')}`).picture;
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -99,32 +100,28 @@ class Visit {
   // To the title: seconds and bytes to the first scene and to the title.
   async start() {
     const started = Date.now();
-    await this.tab.goto(`${this.address}?trace&ads=fill=0`, { waitUntil: 'commit' });
+    await this.tab.goto(`${this.address}?trace&ads=fill=0`, { waitUntil: 'domcontentloaded' });
     const first = await this.waitFor(/ scene boot$/);
     const firstBytes = this.received();
     const shown = await this.waitFor(/ scene kelotitle$/);
     return { first: (first - started) / 1000, firstBytes, title: (shown - started) / 1000, titleBytes: this.received() };
   }
 
-  // With `hold`, the pictures of the views besides the first are held back
-  // on their way (the worker is bypassed, so that the page's own requests
-  // can be held) until release(), as if they had not come yet.
+  // With `hold`, the page's fetches of the views' pictures, but the first
+  // view's, wait until release(), as if they had not come yet; the page
+  // itself holds them, so that they then go out as the game's own would.
   async holdPictures(hold) {
-    const held = [];
-    let holding = hold;
-    if (hold) {
-      await this.session.send('Network.setBypassServiceWorker', { bypass: true });
-      await this.session.send('Fetch.enable', { patterns: [{ urlPattern: '*/pictures/view*' }] });
-      const firstView = viewPicture(0).replace(/^pictures\//, '').replace(/\.png$/, '.');
-      this.session.on('Fetch.requestPaused', ({ requestId, request }) => {
-        if (holding && !request.url.includes(firstView)) held.push(requestId);
-        else this.session.send('Fetch.continueRequest', { requestId }).catch(() => {});
-      });
-    }
-    return () => {
-      holding = false;
-      for (const requestId of held.splice(0)) this.session.send('Fetch.continueRequest', { requestId }).catch(() => {});
-    };
+    if (!hold) return async () => {};
+    const firstView = viewPicture(0).replace(/^pictures\//, '').replace(/\.png$/, '.');
+    await this.tab.evaluateOnNewDocument((first) => {
+      const fetchNow = window.fetch;
+      let release;
+      const released = new Promise((resolve) => { release = resolve; });
+      window.keloRelease = release;
+      window.fetch = (url, options) => (/\/pictures\/view/.test(String(url)) && !String(url).includes(first)
+        ? released.then(() => fetchNow(url, options)) : fetchNow(url, options));
+    }, firstView);
+    return () => this.tab.evaluate(() => window.keloRelease());
   }
 
   // Into the room, then a tap on the first view's right arrow: the time to
@@ -140,18 +137,27 @@ class Visit {
     await this.tap(room, 'Canvas/Howto/Close', 'Canvas/Howto');
     await this.waitFor(/ flags \+148$/);
     await pause(1800);
+    // Each frame notes which views' pictures are in the game's files by then.
+    const pictures = [...Array(viewCount).keys()].map((i) => '/assets/' + viewPicture(i).replace(/\.png$/, '.webp'));
     let from = this.lines.length;
-    const tapped = await this.tab.evaluate(() => performance.now());
-    release();
+    const tapped = await this.tab.evaluate((paths) => {
+      window.keloArrived = {};
+      const look = (t) => {
+        for (const path of paths) if (!(path in keloArrived) && FS.analyzePath(path).exists) keloArrived[path] = t;
+        requestAnimationFrame(look);
+      };
+      requestAnimationFrame(look);
+      return performance.now();
+    }, pictures);
+    await release();
     await this.tap(room, 'Canvas/PanelRooms/View001/Right');
     await this.waitFor(/ pos Canvas\/PanelRooms -?\d+ /, 60, from);
     const line = this.lines.slice(from).find((l) => / pos Canvas\/PanelRooms /.test(l.text)).text;
     const x = Number(line.split(' pos Canvas/PanelRooms ')[1].split(' ')[0]);
-    const picture = '/assets/' + viewPicture(Math.round(-x / 2500)).replace(/\.png$/, '.webp');
-    const shown = await this.tab.evaluate((path) => new Promise((resolvePromise) => {
-      const look = () => (FS.analyzePath(path).exists ? requestAnimationFrame(resolvePromise) : requestAnimationFrame(look));
-      look();
-    }), picture);
+    const picture = pictures[Math.round(-x / 2500)];
+    await this.tab.waitForFunction((path) => path in keloArrived, { timeout: 60000 }, picture);
+    // There before the tap, it shows with the first frame after it.
+    const shown = await this.tab.evaluate((path) => keloArrived[path], picture);
     await pause(1000);
 
     from = this.lines.length;
@@ -167,7 +173,7 @@ class Visit {
     // The slide's 0.8 s begins with the frame that handles the tap: a second covers it.
     const frames = await this.tab.evaluate((since) => window.keloFrames.filter((t) => t >= since && t <= since + 1000), menuTapped);
     const gaps = frames.slice(1).map((t, i) => t - frames[i]);
-    return { tapToPicture: shown - tapped, frameMedian: median(gaps), frameWorst: Math.max(...gaps) };
+    return { tapToPicture: Math.max(shown - tapped, 1000 / 60), frameMedian: median(gaps), frameWorst: Math.max(...gaps) };
   }
 
   async close() {

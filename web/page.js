@@ -46,7 +46,7 @@
   }
 
   async function download(url, type) {
-    const response = await fetch(url);
+    const response = await fetch(url).catch((error) => { throw new Error(`${url} cannot be loaded (${error.message}).`); });
     if (!response.ok) throw new Error(`${url} cannot be loaded (${response.status} ${response.statusText}).`);
     return counted(response, type);
   }
@@ -69,9 +69,10 @@
     return args;
   }
 
+  // The game does not start: the page says why.
   function fail(error) {
     note(error.message);
-    throw error;
+    return new Promise(() => {});
   }
 
   const program = download(files.wasm.url, 'application/wasm');

@@ -62,14 +62,21 @@ Module.preRun = [].concat(Module.preRun || [], () => {
   };
 
   // Registers the service worker and waits until it serves this tab (it
-  // claims the tab that installed it), so that what follows is kept.
+  // claims the tab that installed it), so that what follows is kept; or
+  // until it waits behind the worker of an older build, or has failed.
   async function keepOffline() {
     if (!('serviceWorker' in navigator)) return;
-    const worker = navigator.serviceWorker;
     try {
-      await worker.register('sw.js');
-      await worker.ready;
-      if (!worker.controller) await new Promise((resolve) => worker.addEventListener('controllerchange', resolve, { once: true }));
+      const registration = await navigator.serviceWorker.register('sw.js');
+      const worker = registration.installing;
+      if (!worker) return;
+      await new Promise((resolve) => {
+        const settled = () => {
+          if (worker.state === 'activated' || worker.state === 'redundant' || (worker.state === 'installed' && registration.active)) resolve();
+        };
+        worker.addEventListener('statechange', settled);
+        settled();
+      });
     } catch (error) {
       err(`The game cannot be kept for offline play (${error.message}).`);
     }

@@ -10,6 +10,8 @@
 set(KELO_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/assets" CACHE PATH "The pictures and sounds to pack")
 set(KELO_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH "The font to cut the page's font from")
 set(KELO_WEB_PYTHON "/usr/bin/python3" CACHE FILEPATH "A Python with Debian's fontTools")
+# The stamps of the desktop build's sounds and of its WebP pictures.
+set(web_assets_made ${KELO_WEB_ASSETS}/.sounds ${KELO_WEB_ASSETS}/../art-cache/webp-made)
 if(NOT EXISTS "${KELO_WEB_ASSETS}/.sounds" OR NOT EXISTS "${KELO_WEB_ASSETS}/../art-cache/webp-made")
   message(FATAL_ERROR "There are no pictures and sounds in ${KELO_WEB_ASSETS}: build the desktop game first (scripts/build).")
 endif()
@@ -80,8 +82,8 @@ add_custom_command(
   COMMAND ${KELO_WEB_PYTHON} ${web}/pack_page.py ${CMAKE_BINARY_DIR}/program ${page}
           --web ${web} --scenes ${CMAKE_SOURCE_DIR}/scenes --assets ${KELO_WEB_ASSETS} --fonts ${fonts}
           --icon ${CMAKE_SOURCE_DIR}/packaging/icon.svg
-  DEPENDS kelo_web ${page_sources} ${web_scene_files} ${KELO_WEB_ASSETS}/.sounds
-          ${KELO_WEB_ASSETS}/../art-cache/webp-made ${fonts}/game.ttf ${CMAKE_SOURCE_DIR}/packaging/icon.svg
+  DEPENDS kelo_web ${page_sources} ${web_scene_files} ${web_assets_made} ${fonts}/game.ttf
+          ${CMAKE_SOURCE_DIR}/packaging/icon.svg
   COMMENT "Laying out the page's files"
   VERBATIM)
 add_custom_target(kelo_page ALL DEPENDS ${page}/index.html)
@@ -94,4 +96,6 @@ target_include_directories(kelo_decode_pictures SYSTEM BEFORE PRIVATE ${shim})
 target_include_directories(kelo_decode_pictures PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(kelo_decode_pictures PRIVATE -include ${shim}/float_charconv.h)
 target_link_libraries(kelo_decode_pictures PRIVATE SDL2::SDL2 SDL2_image::SDL2_image)
-target_link_options(kelo_decode_pictures PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+# Compiled at once: this emscripten would fetch() the wasm by path under node 18 and later.
+target_link_options(kelo_decode_pictures PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+                    -sWASM_ASYNC_COMPILATION=0)

@@ -208,6 +208,11 @@ test('the page reaches the title, and the title is not blank', async () => {
   await pause(300);
   englishTitle = await screenshot('title.png');
   assert.ok(new Set(await colours(englishTitle)).size > 4, 'the title screenshot is blank');
+  // At scale 3 the screen has more pixels than the game's canvas needs: the
+  // drawing buffer holds the letterboxed 1080 x 1920 canvas at one to one.
+  const buffer = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  const fit = Math.min(buffer[0] / 1080, buffer[1] / 1920);
+  assert.ok(Math.abs(fit - 1) < 0.01, `a drawing buffer of ${buffer.join(' x ')}`);
 });
 
 test('a tap on New game opens the room with the story on screen', async () => {
