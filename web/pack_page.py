@@ -138,8 +138,10 @@ def main():
     first_pictures = set()
     for scene in FIRST_SCENES:
         first_pictures |= {shipped_picture(args.assets, n) for n in named_pictures(args.scenes, scene)}
-    pictures = [(p, d) for p, d in tree(os.path.join(args.assets, "pictures"), "pictures/")
-                if shipped_picture(args.assets, p[:-5] + ".png" if p.endswith(".webp") else p) == p]
+    # Each WebP, and a PNG only where there is no WebP beside it.
+    every = tree(os.path.join(args.assets, "pictures"), "pictures/")
+    names = {p for p, _ in every}
+    pictures = [(p, d) for p, d in every if not (p.endswith(".png") and p[:-4] + ".webp" in names)]
     sounds = tree(os.path.join(args.assets, "sounds"), "sounds/")
     music = tree(os.path.join(args.assets, "music"), "music/")
     asset = lambda files: [("/assets/" + p, d) for p, d in files]
