@@ -1,7 +1,10 @@
 // The page in headless Chromium on a phone-sized touch screen (390 x 844,
-// an Android browser): it reaches the title, and the title is not blank; a
+// an Android browser): what the first scene needs, and the whole game, stay
+// within their budgets; it reaches the title, and the title is not blank; a
 // tap on New game opens the room; a save followed by a reload and Continue
-// restores the flags; links open in a new tab; the share button hands the
+// restores the flags; each view shows its picture as it arrives; links open
+// in a new tab; with the network off a reload plays from the service
+// worker's files; Chromium can install the page; the share button hands the
 // picture to the browser's share sheet, or offers it as a download where
 // there is none; the browser's language picks the texts; the back button
 // opens the quit dialog, whose "yes" leaves the page.
