@@ -118,7 +118,7 @@ class Visit {
       let release;
       const released = new Promise((resolve) => { release = resolve; });
       window.keloRelease = release;
-      window.fetch = (url, options) => (/\/pictures\/view/.test(String(url)) && !String(url).includes(first)
+      window.fetch = (url, options) => (/(^|\/)pictures\/view/.test(String(url)) && !String(url).includes(first)
         ? released.then(() => fetchNow(url, options)) : fetchNow(url, options));
     }, firstView);
     return () => this.tab.evaluate(() => window.keloRelease());
