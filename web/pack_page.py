@@ -189,8 +189,8 @@ def main():
     # one and the worker keeps as they come.
     core = ["./", "manifest.webmanifest", script, catalogue["program"], catalogue["wasm"]["url"],
             *icons.values(), *(p["url"] for p in parts)]
-    version = digest(json.dumps(core).encode() + html.encode())
     worker = read(os.path.join(args.web, "sw.js")).decode()
+    version = digest(json.dumps(core).encode() + html.encode() + worker.encode())
     worker = worker.replace("{{version}}", json.dumps("kelo-" + version)).replace("{{core}}", json.dumps(core))
     page.put("sw.js", worker.encode())
     page.compress()

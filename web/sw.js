@@ -21,19 +21,21 @@ self.addEventListener('activate', (event) => {
 });
 
 // The page itself is kept under "./" whatever its query (?lang=ja is a
-// command line, not another page).
-async function answer(request) {
+// command line, not another page). What comes from the network goes to the
+// page at once, and into the cache after.
+async function answer(event) {
+  const { request } = event;
   const cache = await caches.open(VERSION);
   const page = request.mode === 'navigate';
   const kept = await cache.match(page ? './' : request, { ignoreSearch: page });
   if (kept) return kept;
   const response = await fetch(request);
-  if (response.ok && !page) await cache.put(request, response.clone());
+  if (response.ok && !page) event.waitUntil(cache.put(request, response.clone()));
   return response;
 }
 
 self.addEventListener('fetch', (event) => {
   const { request } = event;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
-  event.respondWith(answer(request));
+  event.respondWith(answer(event));
 });
