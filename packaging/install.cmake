@@ -32,8 +32,10 @@ install(FILES ${icon_source} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/
 
 install(TARGETS kelo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/scenes/ DESTINATION ${KELO_INSTALL_DATADIR}/scenes)
-# Whatever the build generated, pictures and sounds alike; not its stamp file.
-install(DIRECTORY ${KELO_ASSETS_DIR}/ DESTINATION ${KELO_INSTALL_DATADIR}/assets PATTERN .made EXCLUDE)
+# Whatever the build generated, pictures and sounds alike; not its stamp
+# file, nor the PNGs that the WebP pictures were made from.
+install(DIRECTORY ${KELO_ASSETS_DIR}/ DESTINATION ${KELO_INSTALL_DATADIR}/assets PATTERN .made EXCLUDE
+        REGEX "/pictures/.*\\.png$" EXCLUDE)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/kelo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 set(CPACK_GENERATOR DEB)

@@ -7,6 +7,16 @@ mergeInto(LibraryManager.library, {
   kelo_sdl_helpers__deps: ['$autoResumeAudioContext', '$dynCall'],
   kelo_sdl_helpers: function () {},
 
+  // SDL sizes the canvas's drawing buffer by this: the screen's pixels, but
+  // no more than the game's 1080 x 1920 canvas needs where the page
+  // letterboxes it (a phone at scale 3 would draw 1170 x 2532 for nothing).
+  emscripten_get_device_pixel_ratio: function () {
+    const ratio = devicePixelRatio || 1;
+    const box = Module.canvas.getBoundingClientRect();
+    if (!box.width || !box.height) return ratio;
+    return Math.min(ratio, Math.max(1080 / box.width, 1920 / box.height));
+  },
+
   // 1 Android, 2 iOS (iPadOS asks for desktop pages, but has touch), 0 the desktop.
   kelo_js_platform: function () {
     const agent = navigator.userAgent || '';
@@ -15,8 +25,13 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  // Only plain https links open, as on the desktop: a javascript: or data:
+  // link would run in place of a page. 1 if the tab was asked for.
   kelo_js_open: function (url) {
-    window.open(UTF8ToString(url), '_blank', 'noopener');
+    const link = UTF8ToString(url);
+    if (!/^https:\/\/[^/]/.test(link) || /[\x00-\x20\x7f]/.test(link)) return 0;
+    window.open(link, '_blank', 'noopener');
+    return 1;
   },
 
   kelo_js_sync: function () {
@@ -77,6 +92,20 @@ mergeInto(LibraryManager.library, {
     link.download = name.split('/').pop();
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  },
+
+  // 1 while the file is on its way to the game's files (web/pre.js).
+  kelo_js_coming: function (path) {
+    return Module.keloComing(UTF8ToString(path)) ? 1 : 0;
+  },
+
+  kelo_js_shown: function () {
+    Module.keloShown();
+  },
+
+  // 0 information, 1 a warning, 2 an error.
+  kelo_js_log: function (level, text) {
+    [console.info, console.warn, console.error][level](UTF8ToString(text));
   },
 
   kelo_js_copy: function (text) {

@@ -1,15 +1,19 @@
 'use strict';
 
-// Loads the game: its program and its packed files under one progress bar,
-// then starts it with the page's query as its command line.
+// Loads the game: the program, compiled while it streams, and the first part
+// of its files (the catalogue in index.html names them), under one progress
+// bar that counts the bytes the first scene needs and stays until the
+// game's first frame is drawn. The rest comes while the game plays
+// (web/pre.js). The game starts with the page's query as its command line.
 (() => {
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
   const fill = document.getElementById('fill');
   const percent = document.getElementById('percent');
-  const files = ['kelo.wasm', 'kelo.data'];
-  const received = new Map();
-  const sizes = new Map();
+  const files = JSON.parse(document.getElementById('catalogue').textContent);
+  const first = files.parts[0];
+  const total = files.wasm.size + first.size;
+  let received = 0;
 
   function note(text) {
     loading.hidden = true;
@@ -19,52 +23,40 @@
     p.hidden = false;
   }
 
+  // The last hundredth waits for the first frame.
   function showProgress() {
-    let got = 0;
-    let total = 0;
-    for (const name of files) {
-      got += received.get(name) || 0;
-      total += sizes.get(name) || 0;
-    }
-    const share = total > 0 ? Math.min(got / total, 1) : 0;
+    const share = Math.min(received / total, 1) * 0.99;
     fill.style.width = (share * 100).toFixed(1) + '%';
     percent.textContent = Math.floor(share * 100) + '%';
   }
 
-  // A server that compresses on the fly sends no usable length; the bar then
-  // waits for such a file at the end.
-  async function download(name) {
-    const response = await fetch(name);
-    if (!response.ok) throw new Error(`${name} cannot be loaded (${response.status} ${response.statusText}).`);
-    if (!response.headers.get('Content-Encoding')) sizes.set(name, Number(response.headers.get('Content-Length')) || 0);
+  // The response's body as it arrives, counted (decompressed, as the catalogue counts).
+  function counted(response, type) {
     const reader = response.body.getReader();
-    const chunks = [];
-    let length = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      chunks.push(value);
-      length += value.length;
-      received.set(name, length);
-      showProgress();
-    }
-    const bytes = new Uint8Array(length);
-    let at = 0;
-    for (const chunk of chunks) {
-      bytes.set(chunk, at);
-      at += chunk.length;
-    }
-    return bytes.buffer;
+    const body = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) return controller.close();
+        received += value.length;
+        showProgress();
+        controller.enqueue(value);
+      },
+    });
+    return new Response(body, { headers: { 'Content-Type': type } });
+  }
+
+  async function download(url, type) {
+    const response = await fetch(url).catch((error) => { throw new Error(`${url} cannot be loaded (${error.message}).`); });
+    if (!response.ok) throw new Error(`${url} cannot be loaded (${response.status} ${response.statusText}).`);
+    return counted(response, type);
   }
 
   function script(src) {
-    return new Promise((resolve, reject) => {
-      const element = document.createElement('script');
-      element.src = src;
-      element.onload = resolve;
-      element.onerror = () => reject(new Error(`${src} cannot be loaded.`));
-      document.body.appendChild(element);
-    });
+    const element = document.createElement('script');
+    element.src = src;
+    element.async = true;
+    element.onerror = () => note(`${src} cannot be loaded.`);
+    document.body.appendChild(element);
   }
 
   // ?lang=ja&platform=android&trace is --lang ja --platform android --trace.
@@ -77,21 +69,29 @@
     return args;
   }
 
-  Promise.all(files.map(download))
-    .then(async ([program, packed]) => {
-      window.Module = {
-        canvas,
-        arguments: commandLine(),
-        wasmBinary: program,
-        getPreloadedPackage: () => packed,
-        print: (line) => console.log(line),
-        printErr: (line) => console.error(line),
-        onRuntimeInitialized: () => { loading.hidden = true; },
-        keloNote: note,  // the game's failures and its end (web/browser.js)
-        onAbort: () => note('The game stopped because of an error in the page.'),
-      };
-      await script('kelo.data.js');
-      await script('kelo.js');
-    })
-    .catch((error) => note(error.message));
+  // The game does not start: the page says why.
+  function fail(error) {
+    note(error.message);
+    return new Promise(() => {});
+  }
+
+  const program = download(files.wasm.url, 'application/wasm');
+  window.Module = {
+    canvas,
+    arguments: commandLine(),
+    instantiateWasm(imports, done) {
+      program.then((response) => WebAssembly.instantiateStreaming(response, imports))
+        .then((result) => done(result.instance, result.module))
+        .catch(fail);
+      return {};
+    },
+    keloFiles: files,
+    keloFirstPart: download(first.url, 'application/octet-stream').then((response) => response.arrayBuffer()).catch(fail),
+    keloShown: () => { loading.hidden = true; },
+    print: (line) => console.log(line),
+    printErr: (line) => console.error(line),
+    keloNote: note,  // the game's failures and its end (web/browser.js)
+    onAbort: () => note('The game stopped because of an error in the page.'),
+  };
+  script(files.program);
 })();

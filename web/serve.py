@@ -1,23 +1,51 @@
 #!/usr/bin/python3
-"""Serves the page on 127.0.0.1: serve.py FOLDER [PORT]
+"""Serves the page on 127.0.0.1 as a static host would: serve.py FOLDER [PORT]
 
 Port 0, or a port in use, takes a free one; the line "The game is at URL"
-says which. Every answer tells the browser not to keep it, so a reload gets
-the latest build.
+says which. A file with a compressed copy beside it (NAME.br, NAME.gz) is
+sent as that copy to a browser that accepts it. Files under a name with a
+hash of their content (kelo.0123456789.wasm) may be kept for a year; the
+page, its service worker and its manifest are asked for again each visit.
 """
 
 import functools
 import http.server
 import os
+import re
 import sys
+
+HASHED = re.compile(r"\.[0-9a-f]{10}\.[a-z0-9]+$")
+ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".webmanifest": "application/manifest+json", ".webp": "image/webp",
+                      ".pack": "application/octet-stream", ".js": "text/javascript"}
 
-    def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
-        super().end_headers()
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            self.send_error(404, "File not found")
+            return None
+        accepted = {e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")}
+        encoding, sent = None, path
+        for name, suffix in ENCODINGS:
+            if name in accepted and os.path.isfile(path + suffix):
+                encoding, sent = name, path + suffix
+                break
+        f = open(sent, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Cache-Control", "public, max-age=31536000, immutable" if HASHED.search(path) else "no-cache")
+        self.end_headers()
+        return f
 
     def log_message(self, format, *args):
         pass

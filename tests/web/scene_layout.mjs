@@ -1,6 +1,7 @@
 // Where the objects of a scene file sit on the 1080 x 1920 canvas (origin in
-// the centre, y up), with shared object lists ({"prefab": "P"}) put in place,
-// and where that is on a page of some size that letterboxes the canvas.
+// the centre, y up) and the picture each shows, with shared object lists
+// ({"prefab": "P"}) put in place, and where that is on a page of some size
+// that letterboxes the canvas.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -11,7 +12,8 @@ function objectsOf(folder, file) {
   return JSON.parse(readFileSync(join(folder, file), 'utf8')).objects;
 }
 
-// Path ("Canvas/Menu/Save") to its position in the scene file, summed over its parents.
+// Path ("Canvas/Menu/Save") to its position in the scene file, summed over its
+// parents, and its picture.
 export function sceneLayout(folder, scene) {
   const places = new Map();
   const visit = (objects, prefix, x, y) => {
@@ -22,7 +24,8 @@ export function sceneLayout(folder, scene) {
       }
       const [dx = 0, dy = 0] = object.position || [];
       const path = prefix + object.name;
-      places.set(path, { x: x + dx, y: y + dy });
+      const image = (object.components || []).find((c) => c.type === 'Image');
+      places.set(path, { x: x + dx, y: y + dy, picture: image?.picture });
       visit(object.children || [], path + '/', x + dx, y + dy);
     }
   };

@@ -1,7 +1,10 @@
 // The page in headless Chromium on a phone-sized touch screen (390 x 844,
-// an Android browser): it reaches the title, and the title is not blank; a
+// an Android browser): what the first scene needs, and the whole game, stay
+// within their budgets; it reaches the title, and the title is not blank; a
 // tap on New game opens the room; a save followed by a reload and Continue
-// restores the flags; links open in a new tab; the share button hands the
+// restores the flags; each view shows its picture as it arrives; links open
+// in a new tab; with the network off a reload plays from the service
+// worker's files; Chromium can install the page; the share button hands the
 // picture to the browser's share sheet, or offers it as a download where
 // there is none; the browser's language picks the texts; the back button
 // opens the quit dialog, whose "yes" leaves the page.
@@ -15,7 +18,6 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, 
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
-import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 import { pagePoint, sceneLayout } from './scene_layout.mjs';
@@ -159,26 +161,34 @@ after(async () => {
   if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
-// The page packs the drawn pictures, which keep to their own budget (at most
-// 10 MB, checked with the desktop build); everything else is at most 8 MB.
-function picturesBytes() {
-  const folder = join(root, 'build', 'assets', 'pictures');
-  return readdirSync(folder).reduce((sum, name) => sum + statSync(join(folder, name)).size, 0);
+// Each file as the server sends it to Chromium, which takes brotli: its .br
+// copy where it has one (web/pack_page.py), else as it is.
+function sentSize(path) {
+  return existsSync(path + '.br') ? statSync(path + '.br').size : statSync(path).size;
 }
 
-test('the page is at most 8 MB gzipped besides its pictures', () => {
-  let raw = 0;
-  let gzipped = 0;
-  for (const name of readdirSync(pageFolder)) {
-    const bytes = readFileSync(join(pageFolder, name));
-    const packed = gzipSync(bytes, { level: 9 }).length;
-    raw += statSync(join(pageFolder, name)).size;
-    gzipped += packed;
-    console.log(`download: ${name} ${bytes.length} bytes, ${packed} gzipped`);
+function sentFiles(folder) {
+  let sum = 0;
+  for (const name of readdirSync(folder)) {
+    const path = join(folder, name);
+    if (statSync(path).isDirectory()) sum += sentFiles(path);
+    else if (!/\.(br|gz)$/.test(name)) sum += sentSize(path);
   }
-  const pictures = picturesBytes();
-  console.log(`download: all ${raw} bytes, ${gzipped} gzipped, of which pictures ${pictures} bytes`);
-  assert.ok(gzipped - pictures <= 8 * 1024 * 1024, `${gzipped - pictures} bytes gzipped besides the pictures`);
+  return sum;
+}
+
+// The whole game's budget keeps it from growing back; its pictures and music
+// are most of it.
+test('the first scene needs at most 1.5 MB, and the whole game at most 6 MB', () => {
+  const html = readFileSync(join(pageFolder, 'index.html'), 'utf8');
+  const files = JSON.parse(html.match(/<script id="catalogue" type="application\/json">(.*?)<\/script>/s)[1]);
+  const page = html.match(/<script src="(page\.[0-9a-f]+\.js)">/)[1];
+  const first = ['index.html', page, files.program, files.wasm.url, files.parts[0].url]
+    .reduce((sum, name) => sum + sentSize(join(pageFolder, name)), 0);
+  const whole = sentFiles(pageFolder);
+  console.log(`download: the first scene ${first} bytes, the whole game ${whole} (brotli)`);
+  assert.ok(first <= 1.5e6, `${first} bytes before the first scene`);
+  assert.ok(whole <= 6e6, `${whole} bytes in all`);
 });
 
 // The page's start: the boot screens show the simulated opening ad, which
@@ -201,6 +211,11 @@ test('the page reaches the title, and the title is not blank', async () => {
   await pause(300);
   englishTitle = await screenshot('title.png');
   assert.ok(new Set(await colours(englishTitle)).size > 4, 'the title screenshot is blank');
+  // At scale 3 the screen has more pixels than the game's canvas needs: the
+  // drawing buffer holds the letterboxed 1080 x 1920 canvas at one to one.
+  const buffer = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  const fit = Math.min(buffer[0] / 1080, buffer[1] / 1920);
+  assert.ok(Math.abs(fit - 1) < 0.01, `a drawing buffer of ${buffer.join(' x ')}`);
 });
 
 test('a tap on New game opens the room with the story on screen', async () => {
@@ -256,6 +271,28 @@ async function openMenu() {
   await settle();
 }
 
+// Each view's picture comes on its own (fetched once a tap can lead there),
+// and shows once it is in the game's files.
+test('walking the room, each view shows its own picture', async () => {
+  const seen = new Set();
+  for (let step = 0; step < 3; ++step) {
+    const from = lines.length;
+    await page.touchscreen.tap(...Object.values(pagePoint(room.get('Canvas/PanelRooms/View001/Right'), phone.width, phone.height)));
+    const at = await waitForLine(/ pos Canvas\/PanelRooms -?\d+ /, from);
+    const x = Number(lines[at].split(' pos Canvas/PanelRooms ')[1].split(' ')[0]);
+    const view = `View${String(Math.round(-x / 2500) + 1).padStart(3, '0')}`;
+    const picture = '/assets/' + room.get(`Canvas/PanelRooms/${view}`).picture.replace(/\.png$/, '.webp');
+    await page.waitForFunction((path) => FS.analyzePath(path).exists, { timeout: 10000 }, picture);
+    await settle();
+    const shot = await screenshot(`walk-${step}.png`);
+    const middle = await colours(shot, { x: 0, y: 0, w: 600, h: 600 });
+    assert.ok(new Set(middle).size > 4, `${view} shows no picture`);
+    seen.add(middle.join());
+  }
+  assert.equal(seen.size, 3, 'two views looked the same');
+  assert.ok(!lines.some((line) => /cannot be (loaded|fetched)/.test(line)), 'a picture was missing');
+});
+
 test("the menu's share hands the picture to the browser's share sheet", async () => {
   await openMenu();
   const from = lines.length;
@@ -279,6 +316,40 @@ test('a link opens in a new tab of its own', async () => {
   assert.match(opened?.url ?? '', /^https:\/\/[^/]/);
   assert.equal(opened.target, '_blank');
   assert.equal(opened.features, 'noopener');
+});
+
+// The second visit: the service worker keeps the game's parts as the first
+// one fetches them, and every picture after them.
+test('with the network off, a reload reaches the title and plays on', async () => {
+  const files = await page.evaluate(() => JSON.parse(document.getElementById('catalogue').textContent));
+  await page.waitForFunction(async (pictures) => {
+    if (!navigator.serviceWorker.controller) return false;
+    const [name] = await caches.keys();
+    return name !== undefined && (await (await caches.open(name)).keys()).length > pictures;
+  }, { timeout: 60000, polling: 250 }, Object.keys(files.late).length);
+  await page.setOfflineMode(true);
+  try {
+    const from = lines.length;
+    await page.reload();
+    await waitForLine(/ hide Canvas\/Cover$/, from, 60);
+    await tap(title, 'Canvas/Continue');
+    await waitForLine(/ scene keloroom1$/, from);
+    await settle();
+    const shot = await screenshot('offline-room.png');
+    assert.ok(new Set(await colours(shot)).size > 4, 'the room is blank');
+    assert.ok(!lines.slice(from).some((line) => /cannot be (loaded|fetched)/.test(line)), 'a file was missing');
+  } finally {
+    await page.setOfflineMode(false);
+  }
+});
+
+test('Chromium finds nothing that keeps the page off the home screen', async () => {
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  const { errors } = await session.send('Page.getAppManifest');
+  assert.deepEqual(errors, []);
+  await session.detach();
 });
 
 // A new tab of the same browser: the save of the tests above is there.

@@ -1,8 +1,8 @@
 // The game in a browser: the window's game on a canvas that fills the page,
 // one frame per animation frame of the browser. The page hands its query as
 // the command line (?lang=ja&trace is --lang ja --trace); the scene files,
-// pictures, sounds and font are packed beside the program, and the data
-// folder is kept in IndexedDB.
+// pictures, sounds and font come in parts (web/pre.js): the program starts
+// with those of the first scenes, and the data folder is kept in IndexedDB.
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -82,8 +82,8 @@ public:
           font_(pageFont(pageLanguage(options))),
           window_(openWindow()),
           drawing_(openDrawing()),
-          renderer_(drawing_.get(), kAssets, &font_, log_),
-          audio_(kAssets, log_),
+          renderer_(drawing_.get(), kAssets, &font_, log_, platform::sdl::Painter::kDefaultPictureBudget, &late_),
+          audio_(kAssets, log_, &late_),
           device_(log_,
                   pageLanguage(options),
                   osPlatform(options), kData, store_.cache, platform::web::openInNewTab),
@@ -180,6 +180,7 @@ private:
     platform::sdl::Font font_;
     Window window_;
     Drawing drawing_;  // goes before the window
+    platform::web::PageFiles late_;
     platform::sdl::WindowRenderer renderer_;
     platform::sdl::SdlAudio audio_;
     platform::sdl::SdlDevice device_;
@@ -199,8 +200,12 @@ void stop(const std::string& sentence) {
 }
 
 void frame() {
+    static bool shown = false;
     try {
-        if (game->frame()) return;
+        bool playing = game->frame();
+        if (!shown) platform::web::firstFrameShown();
+        shown = true;
+        if (playing) return;
         emscripten_cancel_main_loop();
         platform::web::leavePage();
     } catch (const std::exception& e) {
@@ -212,6 +217,7 @@ void frame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::web::logToConsole();
     try {
         app::Options options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.mode != app::Mode::Play) throw app::UsageError("The page only plays the game.");

@@ -23,6 +23,7 @@
 #include "game/move/title_daiarogu.h"
 #include "game/move/window_positions.h"
 #include "game/sebgm/bgm_manager_kelo.h"
+#include "platform/asset_file.h"
 
 namespace game {
 
@@ -201,7 +202,7 @@ std::string assetProblem(const std::string& name, const std::filesystem::path& a
     if (name.size() > kLongestAssetName)
         return "the name " + engine::inQuotes(name) + " is longer than " + std::to_string(kLongestAssetName) + " bytes";
     std::error_code ec;
-    if (!engine::staysInAssets(name) || std::filesystem::exists(assets / name, ec)) return {};
+    if (!engine::staysInAssets(name) || std::filesystem::exists(platform::assetFile(assets, name), ec)) return {};
     return engine::inQuotes(name) + " is not in the assets folder " + assets.string();
 }
 

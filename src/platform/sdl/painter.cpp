@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/files.h"
+#include "platform/asset_file.h"
 #include "platform/sdl/font.h"
 
 namespace platform::sdl {
@@ -78,9 +79,9 @@ SDL_Surface* placeholderSurface() {
     return s;
 }
 
-SDL_Surface* whiteSurface() {
+SDL_Surface* plainSurface(Uint8 alpha) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, alpha));
     return s;
 }
 
@@ -109,10 +110,11 @@ bool sameDisplayList(const DisplayList& a, const DisplayList& b) {
 }
 
 Painter::Painter(SDL_Renderer* renderer, std::filesystem::path assets, Font* font, Log& log,
-                 std::size_t pictureBudget)
-    : renderer_(renderer), assets_(std::move(assets)), font_(font), log_(log), budget_(pictureBudget) {
-    white_ = textureOf(renderer_, whiteSurface());
+                 std::size_t pictureBudget, LateFiles* late)
+    : renderer_(renderer), assets_(std::move(assets)), font_(font), log_(log), budget_(pictureBudget), late_(late) {
+    white_ = textureOf(renderer_, plainSurface(255));
     placeholder_ = textureOf(renderer_, placeholderSurface());
+    coming_.texture = textureOf(renderer_, plainSurface(24));
 }
 
 Painter::~Painter() {
@@ -121,16 +123,14 @@ Painter::~Painter() {
     for (Page& page : pages_) SDL_DestroyTexture(page.texture);
     if (white_) SDL_DestroyTexture(white_);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
+    if (coming_.texture) SDL_DestroyTexture(coming_.texture);
     for (auto& [name, decoded] : loader_.takeReady())
         if (decoded.surface) SDL_FreeSurface(decoded.surface);
 }
 
 // ---- pictures ------------------------------------------------------------------
 
-std::filesystem::path Painter::file(const std::string& name) const {
-    std::filesystem::path path(name);
-    return path.is_relative() ? assets_ / path : path;
-}
+std::filesystem::path Painter::file(const std::string& name) const { return assetFile(assets_, name); }
 
 Painter::Picture& Painter::keep(const std::string& name, DecodedPicture decoded) {
     Picture& p = pictures_[name];
@@ -149,6 +149,10 @@ Painter::Picture& Painter::keep(const std::string& name, DecodedPicture decoded)
 
 Painter::Picture& Painter::picture(const SharedString& name) {
     auto it = pictures_.find(name.str());
+    if (it == pictures_.end() && late_ && late_->coming(file(name.str()))) {
+        waiting_ = true;
+        return coming_;
+    }
     Picture& p = it != pictures_.end() ? it->second : keep(name.str(), loader_.take(name.str(), file(name.str())));
     p.drawn = paints_;
     return p;
@@ -161,7 +165,7 @@ void Painter::preload(const std::vector<SharedString>& pictures) {
     for (const SharedString& name : pictures) {
         ahead_.push_back(name.str());
         if (auto it = pictures_.find(name.str()); it != pictures_.end()) it->second.ahead = true;
-        else missing.emplace_back(name.str(), file(name.str()));
+        else if (!late_ || !late_->coming(file(name.str()))) missing.emplace_back(name.str(), file(name.str()));
     }
     loader_.ahead(std::move(missing));
 }
@@ -263,6 +267,7 @@ std::size_t Painter::firstShown(const DisplayList& list) {
 void Painter::paint(const DisplayList& list) {
     ++paints_;
     stats_ = {};
+    waiting_ = false;
     for (auto& [name, decoded] : loader_.takeReady()) keep(name, decoded);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

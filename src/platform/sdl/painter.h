@@ -12,6 +12,7 @@
 #include <SDL_render.h>
 
 #include "platform/display.h"
+#include "platform/late_files.h"
 #include "platform/log.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/picture_loader.h"
@@ -37,7 +38,9 @@ struct PaintStats {
 // ahead, and go again, least recently drawn first, once they hold more than
 // the picture budget; those the frame shows and those asked for ahead stay
 // whatever the budget. A picture that cannot be loaded is drawn as a magenta
-// placeholder and reported once; it never stops the game.
+// placeholder and reported once; it never stops the game. One still on its
+// way (`late`) is drawn as a faint box until it arrives, and asked for ahead
+// it is only sent for.
 //
 // Nothing under the topmost opaque picture that covers the canvas is drawn,
 // and each text is one geometry call over an atlas of the glyphs made so far.
@@ -47,9 +50,9 @@ public:
     // those loaded ahead: the last few views seen stay at hand.
     static constexpr std::size_t kDefaultPictureBudget = std::size_t{32} << 20;
 
-    // `font` may be null: texts are then not drawn.
+    // `font` may be null: texts are then not drawn; `late` too: every file is at hand.
     Painter(SDL_Renderer* renderer, std::filesystem::path assets, Font* font, Log& log,
-            std::size_t pictureBudget = kDefaultPictureBudget);
+            std::size_t pictureBudget = kDefaultPictureBudget, LateFiles* late = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -67,6 +70,8 @@ public:
 
     const PaintStats& lastPaint() const { return stats_; }
     std::size_t pictureBytes() const { return pictureBytes_; }  // in the textures of pictures held now
+    // The last paint drew a picture still on its way, so the next must not be skipped.
+    bool waitingForPictures() const { return waiting_; }
 
 private:
     struct Picture {
@@ -112,6 +117,9 @@ private:
     std::size_t budget_;
     SDL_Texture* white_ = nullptr;        // 1 x 1, for plain rectangles
     SDL_Texture* placeholder_ = nullptr;  // a missing picture
+    LateFiles* late_;
+    Picture coming_;        // what a picture on its way is drawn as
+    bool waiting_ = false;  // the last paint drew one
     PictureLoader loader_;
     std::unordered_map<std::string, Picture> pictures_;
     std::vector<std::string> ahead_;  // the pictures last asked for ahead

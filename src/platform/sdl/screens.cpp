@@ -73,14 +73,14 @@ std::vector<std::uint8_t> encodePng(const RgbImage& image) {
 }
 
 WindowRenderer::WindowRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, Font* font, Log& log,
-                               std::size_t pictureBudget)
-    : renderer_(renderer), painter_(std::make_unique<Painter>(renderer, assets, font, log, pictureBudget)) {}
+                               std::size_t pictureBudget, LateFiles* late)
+    : renderer_(renderer), painter_(std::make_unique<Painter>(renderer, assets, font, log, pictureBudget, late)) {}
 
 WindowRenderer::~WindowRenderer() = default;
 
 void WindowRenderer::draw(const DisplayList& list) {
     drawn_ = false;
-    if (!stale_ && sameDisplayList(list, shown_)) {
+    if (!stale_ && !painter_->waitingForPictures() && sameDisplayList(list, shown_)) {
         painter_->settle();
         return;
     }

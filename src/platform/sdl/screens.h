@@ -31,12 +31,13 @@ public:
 
 // The game's drawing and screen capture in a window. A frame that shows what
 // the last one showed is neither drawn nor presented, so that a game at rest
-// costs next to nothing; a capture draws the kept frame first. Pictures are
-// kept within `pictureBudget` bytes (see Painter).
+// costs next to nothing, unless it waits for a picture on its way; a capture
+// draws the kept frame first. Pictures are kept within `pictureBudget` bytes
+// (see Painter).
 class WindowRenderer final : public Renderer, public SdlScreen {
 public:
     WindowRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, Font* font, Log& log,
-                   std::size_t pictureBudget = Painter::kDefaultPictureBudget);
+                   std::size_t pictureBudget = Painter::kDefaultPictureBudget, LateFiles* late = nullptr);
     ~WindowRenderer() override;
 
     // The window was resized, exposed or restored: draw the next frame whatever it shows.

@@ -42,7 +42,8 @@ void forgetChangedClips(std::unordered_map<std::string, Clip*>& cache,
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path assets, Log& log) : assets_(std::move(assets)), log_(log) {
+SdlAudio::SdlAudio(std::filesystem::path assets, Log& log, LateFiles* late)
+    : assets_(std::move(assets)), log_(log), late_(late) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.info(std::string("There is no audio device (") + SDL_GetError() + "), so the game plays silently.");
         return;
@@ -94,7 +95,7 @@ void SdlAudio::forgetChanged() {
 }
 
 void SdlAudio::playEffect(const std::string& clip, float volume) {
-    if (!open_ || clip.empty()) return;
+    if (!open_ || clip.empty() || (late_ && late_->coming(file(clip)))) return;
     Mix_Chunk* chunk = loadOnce(effects_, clip, "sound", log_, [&] { return load(clip, Mix_LoadWAV); });
     if (!chunk) return;
     // All channels busy: this effect is dropped rather than cutting off another.
@@ -103,7 +104,7 @@ void SdlAudio::playEffect(const std::string& clip, float volume) {
 }
 
 void SdlAudio::playMusic(const std::string& clip, float volume, bool loop) {
-    if (!open_ || clip.empty()) return;
+    if (!open_ || clip.empty() || (late_ && late_->coming(file(clip)))) return;
     Mix_Music* music = loadOnce(music_, clip, "music", log_, [&] { return load(clip, Mix_LoadMUS); });
     if (!music) return;
     Mix_VolumeMusic(mixVolume(volume));

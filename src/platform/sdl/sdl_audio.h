@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/audio.h"
+#include "platform/late_files.h"
 #include "platform/log.h"
 
 struct Mix_Chunk;
@@ -15,13 +16,14 @@ namespace platform::sdl {
 // Sound effects and music on SDL_mixer. Each effect takes a free channel of
 // many, so effects overlap and none cuts another off; music is one stream.
 // Clips are loaded once, by asset path. Without an audio device the game
-// plays silently: one information line in the log, nothing else. Closing
+// plays silently: one information line in the log, nothing else. A clip still
+// on its way (`late`) is not played, and loaded once it is there. Closing
 // SDL's audio can take a tenth of a second; it happens when this goes.
 class SdlAudio final : public Audio {
 public:
     static constexpr int kChannels = 32;
 
-    SdlAudio(std::filesystem::path assets, Log& log);
+    SdlAudio(std::filesystem::path assets, Log& log, LateFiles* late = nullptr);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -44,6 +46,7 @@ private:
 
     std::filesystem::path assets_;
     Log& log_;
+    LateFiles* late_;
     bool initialised_ = false;  // SDL's audio subsystem, device or not
     bool open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> effects_;  // null: could not be loaded

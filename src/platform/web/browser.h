@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/device.h"
+#include "platform/late_files.h"
 
 // What the page asks of the browser, each call a few lines of JavaScript
 // (web/browser.js).
@@ -12,7 +13,8 @@ namespace platform::web {
 // Android or iOS by the browser's user agent, else the desktop.
 OsPlatform userAgentPlatform();
 
-// Opens the link in a new tab that gets no hold on this one.
+// Opens the link in a new tab that gets no hold on this one; false, and no
+// tab, unless it is a plain https link.
 bool openInNewTab(const std::string& url);
 
 // Starts copying the data folder to IndexedDB. A sync asked for while one
@@ -36,5 +38,20 @@ void copyText(const std::string& text);
 
 // Shows the sentence in place of the game, which has stopped.
 void showFailure(const std::string& sentence);
+
+// Tells the page that the game's first frame is on the canvas: its loading
+// bar goes.
+void firstFrameShown();
+
+// Sends SDL's log lines to the browser's console at their own level:
+// information as information, errors as errors.
+void logToConsole();
+
+// The files that the page fetches while the game plays (web/pre.js): a
+// picture of a view, a sound, the music.
+class PageFiles final : public LateFiles {
+public:
+    bool coming(const std::filesystem::path& file) override;
+};
 
 }  // namespace platform::web

@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/late_files.h"
 #include "platform/png.h"
 #include "platform/sdl/font.h"
 #include "platform/sdl/painter.h"
@@ -41,6 +44,11 @@ Pixel at(const RgbImage& image, float canvasX, float canvasY) {
 }
 
 constexpr Pixel kBlack{0, 0, 0}, kWhite{255, 255, 255};
+
+// A 4 x 4 red picture, lossless WebP, as the build's conversion writes them.
+const std::string kRedWebp{"\x52\x49\x46\x46\x1c\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x4c\x0f\x00\x00\x00"
+                           "\x2f\x03\xc0\x00\x00\x07\x10\xfd\x8f\xfe\x07\x22\xa2\xff\x01\x00",
+                           36};
 
 class DrawingTest : public ::testing::Test {
 protected:
@@ -141,6 +149,54 @@ TEST_F(DrawingTest, MissingPictureIsAPlaceholderReportedOnceAndTheSceneGoesOn) {
     for (auto& line : log.lines()) reports += line.text.find("pictures/nowhere.png") != std::string::npos;
     EXPECT_EQ(reports, 1u);
     EXPECT_EQ(game->world->sceneName(), "scene");
+}
+
+// The scenes name every picture .png; the build ships a WebP beside each.
+TEST_F(DrawingTest, APictureIsReadFromTheWebpBesideItsPngName) {
+    assets.write("pictures/green.webp", kRedWebp);
+    assets.write("pictures/red.webp", kRedWebp);
+    RgbImage image = draw({ImageDraw{"pictures/green.png", -270, 0, 400, 400, 0, {}, 1},
+                           ImageDraw{"pictures/red.png", 270, 0, 400, 400, 0, {}, 1}});
+    EXPECT_EQ(at(image, -270, 0), (Pixel{255, 0, 0})) << "the WebP beside the PNG";
+    EXPECT_EQ(at(image, 270, 0), (Pixel{255, 0, 0})) << "the WebP alone";
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// Pictures that arrive while the game plays, as the page fetches them.
+class ArrivingFiles final : public platform::LateFiles {
+public:
+    bool coming(const std::filesystem::path& file) override {
+        asked.push_back(file.filename().string());
+        return !std::filesystem::exists(file);
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(DrawingTest, APictureOnItsWayIsAFaintBoxUntilItArrivesAndTheWindowThenShowsIt) {
+    ArrivingFiles late;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        platform::sdl::WindowRenderer window(renderer, assets.path(), nullptr, log,
+                                             platform::sdl::Painter::kDefaultPictureBudget, &late);
+        window.preload({"pictures/late.png"});
+        EXPECT_EQ(late.asked, std::vector<std::string>{"late.webp"}) << "asked for ahead, it is sent for";
+        platform::DisplayList list{{ImageDraw{"pictures/late.png", 0, 0, 1080, 1920, 0, {}, 1}}, 0};
+        window.draw(list);
+        window.present();
+        Pixel faint = at(platform::sdl::readPixels(renderer), 0, 0);
+        EXPECT_GT(faint.r, 0);
+        EXPECT_LT(faint.r, 64);
+        EXPECT_EQ(faint.r, faint.b) << "not the magenta of a missing picture";
+
+        assets.write("pictures/late.webp", kRedWebp);
+        window.draw(list);  // the same list as before
+        window.present();
+        EXPECT_EQ(at(platform::sdl::readPixels(renderer), 0, 0), (Pixel{255, 0, 0}));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    EXPECT_TRUE(log.lines().empty()) << "a picture on its way is no failure";
 }
 
 TEST_F(DrawingTest, AnImageWithDrawingSwitchedOffIsNotDrawn) {

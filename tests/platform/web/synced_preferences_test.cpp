@@ -14,10 +14,11 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-// A store that notes each call before it does it, beside the syncs.
+// A store that notes each call before it does it, beside the syncs; a
+// failing one refuses every commit, as a full or locked disk does.
 class RecordingStore final : public Preferences {
 public:
-    explicit RecordingStore(Events& events) : events_(events) {}
+    explicit RecordingStore(Events& events, bool failing = false) : events_(events), failing_(failing) {}
     int getInt(std::string_view key) override { return values_.getInt(key); }
     void setInt(std::string_view key, int value) override {
         events_.push_back("set " + std::string(key));
@@ -29,6 +30,10 @@ public:
     }
     bool commitBatch() override {
         events_.push_back("commit");
+        if (failing_) {
+            values_.abandonBatch();
+            return false;
+        }
         return values_.commitBatch();
     }
     void abandonBatch() override {
@@ -38,6 +43,7 @@ public:
 
 private:
     Events& events_;
+    bool failing_;
     MemoryPreferences values_;
 };
 
@@ -45,6 +51,7 @@ struct Case {
     const char* name;
     std::function<void(Preferences&)> use;
     Events expected;
+    bool failingStore = false;
 };
 
 TEST(SyncedPreferences, SyncsAfterEachFinishedTransactionAndNeverInsideOne) {
@@ -73,11 +80,20 @@ TEST(SyncedPreferences, SyncsAfterEachFinishedTransactionAndNeverInsideOne) {
              p.setInt("gd001", 2);
          },
          {"begin", "abandon", "set gd001", "sync"}},
+        {"a commit the store refuses syncs nothing and reports the failure",
+         [](Preferences& p) {
+             p.beginBatch();
+             p.setInt("keloflag000", 1);
+             EXPECT_FALSE(p.commitBatch());
+         },
+         {"begin", "set keloflag000", "commit"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Events events;
-        SyncedPreferences prefs(std::make_unique<RecordingStore>(events), [&] { events.push_back("sync"); });
+        SyncedPreferences prefs(std::make_unique<RecordingStore>(events, c.failingStore),
+                                [&] { events.push_back("sync"); });
         c.use(prefs);
         EXPECT_EQ(events, c.expected);
     }
