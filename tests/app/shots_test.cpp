@@ -64,12 +64,12 @@ TEST(ShotsTest, AMissingPictureIsNamedOnceAndTheCommandFails) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(built)) {
         auto copy = assets / std::filesystem::relative(entry.path(), built);
         if (entry.is_directory()) std::filesystem::create_directories(copy);
-        else if (entry.path().filename() != "view001.png") std::filesystem::create_symlink(entry.path(), copy);
+        else if (entry.path().stem() != "view001") std::filesystem::create_symlink(entry.path(), copy);
     }
     Result run = kelo("shots " + (dir.path() / "shots").string() + " --assets " + assets.string());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "kelo shots: The picture pictures/view001.png cannot be loaded (Couldn't open " +
-                           (assets / "pictures/view001.png").string() +
+                           (assets / "pictures/view001.webp").string() +
                            "); a placeholder stands in.\nkelo shots: 1 picture cannot be loaded; the shots show "
                            "placeholders in their place.\n");
 }
