@@ -5,8 +5,8 @@
     tools/room/make_room.py --check    exit 1 if any written file is out of date
 
 Reads content/room/house.room (every view, close-up, hotspot, switchable
-picture, picture shown by a flag and lock) and content/room/walks/*.walk (walk-throughs written as
-hotspot names), and writes scenes/prefabs/RoomViews.json,
+picture, picture a flag shows and lock) and content/room/walks/*.walk
+(walk-throughs written as hotspot names), and writes scenes/prefabs/RoomViews.json,
 scenes/prefabs/RoomInventory.json, content/room/views.md and
 content/room/walks/*.script (the walk-throughs as canvas taps).
 """
