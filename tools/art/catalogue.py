@@ -22,13 +22,14 @@ class Picture:
 # Pixels per canvas unit. Full-screen pictures are drawn at half the canvas
 # (540 x 960), which the phone's scaling keeps smooth; small controls and
 # dials at full size, where their edges must stay crisp.
-SCALE = {"view": 0.5, "item": 0.5, "kesi": 0.5, "panel": 0.5, "screen": 0.5, "window": 0.5, "control": 1.0}
+SCALE = {"view": 0.5, "item": 0.5, "kesi": 0.5, "panel": 0.5, "shown": 0.5, "screen": 0.5, "window": 0.5,
+         "control": 1.0}
 
 
 def kind_of(name):
     base = name.split("/")[-1]
     for prefix, kind in (("view", "view"), ("item", "item"), ("kesi", "kesi"), ("panel", "panel"),
-                         ("window_", "window")):
+                         ("shown", "shown"), ("window_", "window")):
         if base.startswith(prefix):
             return kind
     if base.startswith(("title", "splash", "boot", "ending")):

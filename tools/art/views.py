@@ -8,11 +8,13 @@ description moves it. A thing may belong to one picture only:
 
   "base"   drawn on the view itself only
   N        drawn on switchable picture N only
+  "sF"     drawn on the picture that flag F shows (a "shown" line) only
 
 A Kesi that starts shown is the "before" state laid over a view that shows
 the "after" state: its picture is the view drawn with its own things instead
 of the base ones, cut to its rectangle, so that it lines up. A Kesi that
-starts hidden is an overlay: only its own things, on a clear background.
+starts hidden, and a picture that a flag shows, is an overlay: only its own
+things, on a clear background.
 """
 import os
 import sys
@@ -382,6 +384,31 @@ def detail_plaque(s, b, st=()):
     s.line(b.x + r * 0.15, b.y + r * 0.15, b.x + r * 0.5, b.y + r * 0.5, sw=9)
 
 
+def condition_lamp(s, b, st=()):
+    """A jewel lamp on a lock's plate, over one of its icons: dark green glass until that is done, then lit."""
+    r = min(b.w, b.h) / 2
+    lit = "lit" in st
+    if lit:
+        s.glow(b.x, b.y, r, "#b8ff9a", 0.55)
+    s.circle(b.x, b.y, r * 0.66, "brass", sw=2.5)
+    s.circle(b.x, b.y, r * 0.46, "#6cf25a" if lit else "#1e2a1a", sw=2)
+    s.circle(b.x - r * 0.16, b.y - r * 0.16, r * 0.13, "#ffffff" if lit else "#5a6a56", stroke="none")
+
+
+def lamps(*flags):
+    """The plate's lamp for each flag: dark on the view, lit in the picture the flag shows."""
+    return [T("condition_lamp", f"s{f}", states, layer) for f in flags
+            for states, layer in (((), "base"), ({"lit"}, f"s{f}"))]
+
+
+def set_gear(s, b, st=()):
+    """The silver gear set in the automaton's socket, its teeth in the recess's."""
+    r = min(b.w, b.h) * 0.46
+    gear_shape(s, b.x, b.y, r * 0.86, teeth=14, fill="silver", hole=0.2, sw=3)
+    s.circle(b.x, b.y, r * 0.3, "silver", sw=3)
+    s.circle(b.x, b.y, r * 0.12, "steel", sw=2.5)
+
+
 def socket_plate(s, b, st=()):
     s.rect(b, "iron", sw=3, rx=10)
     s.rect(b.sub(0.5, 0.5, 0.3, 0.3), "#111111", sw=3)
@@ -418,6 +445,7 @@ THINGS.update({
     "dancer_box": dancer_with_box, "watch_bench": watch_on_bench, "cradle": cradle, "gear_clock_open": gear_clock_open,
     "four_dials": four_dials, "blueprint_uv": blueprint_uv, "lock6_plate": condition_plate(6),
     "detail": detail_plaque, "socket": socket_plate, "gear_socket": gear_socket, "crank_in_socket": crank_in_socket,
+    "condition_lamp": condition_lamp, "set_gear": set_gear,
     "red_digits": digits_on_wall(LOCK5_ANSWER, "#2a0604"),   # dark in the red glow: no red needed to read them
     "uv_digits": digits_on_wall(LOCK8_ANSWER, "#f0c8ff"),
     "piece_a": key_slot_piece("A"), "piece_b": key_slot_piece("B"), "winding_key": item_thing(8),
@@ -431,7 +459,8 @@ for _n in range(1, 11):
 # ---- what each view shows --------------------------------------------------------
 # view: (background, [(thing, where, states, layer), ...])
 # background: "wall", ("close", surface_svg_y or None), or a callable(s, style).
-# where: a hotspot name, "kN" (Kesi N's rectangle), "pN" (panel N's) or a room rectangle (x, y, w, h).
+# where: a hotspot name, "kN" (Kesi N's rectangle), "pN" (panel N's), "sF" (the picture flag F shows)
+# or a room rectangle (x, y, w, h).
 
 def T(thing, where, states=(), layer=None):
     return (thing, where, set(states) if not isinstance(states, set) else states, layer)
@@ -566,7 +595,8 @@ ART = {
     82: (("close", None), [T("four_dials", (0, 0, 760, 900))]),
     61: (("close", 200), [T("bench_tools", (0, 100, 800, 300))]),
     51: ("wall", [T("automaton", "automaton"), T("safe", "safe"), T("gear_shelf", "shelf")]),
-    54: (("close", None), [T("automaton_chest", (0, 0, 800, 1100)), T("gear_socket", "socket")]),
+    54: (("close", None), [T("automaton_chest", (0, 0, 800, 1100)), T("gear_socket", "socket"),
+                           T("set_gear", "s120", (), "s120")]),
     63: (("close", None), [T("automaton_face", (0, 40, 600, 700))]),
     90: (("close", None), [T("hands", (0, -40, 700, 400), {"open"}), T("piece_b", "piece")]),
     91: (("close", None), [T("hands", (0, -40, 700, 400), {"open"})]),
@@ -591,15 +621,16 @@ ART = {
     115: ("wall", [T("door", "library"), T("door_side", "bedroom"), T("door_side", "bathroom"), T("ladder_up", "ladder")]),
     123: ("wall", [T("bookshelf", (-330, 0, 300, 800)), T("library_door", "enter"),
                    T("secret_cabinet", "k24", {"open"}, "base"), T("secret_cabinet", "k24", (), 24)]),
-    118: ("wall", [T("skylight", "skylight"), T("bookshelf", "books"), T("socket", "crank"), T("ladder", "ladder")]),
+    118: ("wall", [T("skylight", "skylight"), T("skylight", "s123", {"open"}, "s123"), T("bookshelf", "books"),
+                   T("socket", "crank"), T("ladder", "ladder")]),
     107: (("close", None), [T("skylight", (0, 450, 600, 300)), T("socket", "socket")]),
     108: (("close", None), [T("skylight", (0, 450, 600, 300), {"open"}), T("crank_in_socket", (0, -100, 300, 300)),
                             T("moonbeam", (0, -200, 900, 900))]),
     122: (("close", None), [T("shelf_close", (0, 0, 900, 1100)), T("moon_book", "book")]),
     126: (("close", None), [T("moon_book", (0, 0, 800, 600))]),
-    128: (("close", None), [T("skylight", (0, 100, 700, 500))]),
+    128: (("close", None), [T("skylight", "s123"), T("skylight", "s123", {"open"}, "s123")]),
     119: ("wall", [T("secret_cabinet", "cabinet", {"open"}, "base"), T("secret_cabinet", "k23", (), 23),
-                   T("lock6_plate", (0, 530, 320, 150)), T("reading_lamp", "lamp")]),
+                   T("lock6_plate", (0, 530, 320, 150)), T("reading_lamp", "lamp")] + lamps(122, 123)),
     103: (("close", None), [T("secret_cabinet", (0, 0, 800, 1000), {"open"}), T("cradle", "cradle")]),
     110: (("close", None), [T("secret_cabinet", (0, 0, 800, 1000), {"open"}), T("cradle", "cradle")]),
     28: (("close", None), [T("watch_bench", (0, 0, 800, 700))]),
@@ -1130,8 +1161,8 @@ THINGS.update({
 def rect_of(place, where):
     if isinstance(where, tuple):
         return where
-    if where[0] in "kp" and where[1:].isdigit():
-        table = place.kesi if where[0] == "k" else place.panels
+    if where[0] in "kps" and where[1:].isdigit():
+        table = {"k": place.kesi, "p": place.panels, "s": place.shown}[where[0]]
         for o in table:
             if o.number == int(where[1:]):
                 return o.rect
@@ -1142,8 +1173,10 @@ def rect_of(place, where):
     raise RoomError(f"view {place.name}: the drawing names the hotspot \"{where}\", which the room description does not have")
 
 
-# Things on a lock's face besides its dials: lock 8's pressure lamp, lit until the valve is eased.
-LOCK_THINGS = {135: [T("pressure_lamp", "k28", {"lit"}, 28), T("pressure_lamp", "k28", (), "base")]}
+# Things on a lock's face besides its dials: lock 8's pressure lamp, lit until the valve is eased, and
+# the lamps of the plates that say what a lock needs besides its code.
+LOCK_THINGS = {135: [T("pressure_lamp", "k28", {"lit"}, 28), T("pressure_lamp", "k28", (), "base")] + lamps(125, 126),
+               109: lamps(122, 123)}
 
 
 def composition(place, model):
@@ -1504,7 +1537,7 @@ def starts_shown(k):
 
 
 def overlay_pictures(place, model):
-    """The Kesi and panel pictures that lie on a view or close-up."""
+    """The Kesi, panel and flag-shown pictures that lie on a view or close-up."""
     for o in place.kesi:
         if starts_shown(o.number):
             s = draw_place(place, model, lambda layer, k=o.number: layer is None or layer == k, crop=o.rect)
@@ -1514,6 +1547,9 @@ def overlay_pictures(place, model):
     for p in place.panels:
         s = draw_place(place, model, lambda layer, k=p.number: layer is None or layer == f"p{k}", crop=p.rect)
         yield f"pictures/panel{p.number}.png", s, p.rect
+    for o in place.shown:
+        s = draw_place(place, model, lambda layer, f=o.number: layer == f"s{f}", crop=o.rect, clear=True)
+        yield room_model.shown_picture(place, o.number), s, o.rect
 
 
 def base_keep(layer):
@@ -1562,6 +1598,7 @@ STANDS_ON = {
     ("door_wood", "plate0"), ("door_wood", "plate1"), ("fuse_big", "socket"), ("red_glow_wall", "red_digits"),
     ("red_glow_wall", "red_lamp"), ("stove_big", "firebox"), ("strongbox_open", "item1_2"),
     ("clock_box_open", "piece_a"), ("automaton_chest", "gear_socket"), ("hands", "piece_b"), ("safe_open", "item2_2"),
+    ("gear_socket", "set_gear"), ("automaton_chest", "set_gear"), ("lock6_plate", "condition_lamp"),
     ("drawer_open", "item2_1"), ("shelf_close", "moon_book"), ("secret_cabinet", "cradle"), ("bed", "pillow"),
     ("nightstand", "diary"), ("bathtub", "tap"), ("telescope", "eyepiece"), ("gear_shelf", "jar"),
     ("pipes", "gauge"), ("watch_running", "watch_stopped"), ("music_box_open", "red_bulb_in_box"),

@@ -5,8 +5,8 @@
     tools/room/make_room.py --check    exit 1 if any written file is out of date
 
 Reads content/room/house.room (every view, close-up, hotspot, switchable
-picture and lock) and content/room/walks/*.walk (walk-throughs written as
-hotspot names), and writes scenes/prefabs/RoomViews.json,
+picture, picture a flag shows and lock) and content/room/walks/*.walk
+(walk-throughs written as hotspot names), and writes scenes/prefabs/RoomViews.json,
 scenes/prefabs/RoomInventory.json, content/room/views.md and
 content/room/walks/*.script (the walk-throughs as canvas taps).
 """
@@ -93,6 +93,9 @@ def overlays(place):
            for p in sorted(place.panels, key=lambda p: -p.number)]
     out += [placed(f"Kesi{k.number}", k.rect, [image(f"pictures/kesi{k.number:02d}.png", raycastTarget=False)],
                    active=k.number not in SHOWN_BY_CHECKS) for k in place.kesi]
+    out += [placed(room_model.shown_name(o.number), o.rect,
+                   [image(room_model.shown_picture(place, o.number), raycastTarget=False)], active=False)
+            for o in place.shown]
     return out
 
 
@@ -142,6 +145,8 @@ def room_views(model):
             kesi[f"Kesi{k.number}"] = f"{path}/Kesi{k.number}"
     panels = {f"PANEL{p.number}": f"Canvas/PanelRooms/View{v.number:03d}/PANEL{p.number}"
               for v in model.views.values() for p in v.panels}
+    shown = [(f"{path}/{room_model.shown_name(o.number)}", o.number)
+             for place, path in model.places_with_paths() for o in place.shown]
     return {"objects": [
         {"name": "PanelRooms", "position": [-STEP * (model.start - 1), 0],
          "children": [view_object(model.views[n], model) for n in range(1, room_model.VIEWS + 1)]},
@@ -150,6 +155,7 @@ def room_views(model):
         {"name": "Room", "components": [
             dict({"type": "MovesKelo", "PanelRooms": "Canvas/PanelRooms", "PanelItems": "Canvas/PanelItems"}, **frames),
             dict({"type": "ImageDelKelo"}, **dict(sorted(kesi.items(), key=lambda kv: int(kv[0][4:])))),
+            {"type": "FlagPictures", "pictures": [p for p, _ in shown], "flags": [f for _, f in shown]},
             {"type": "UnboundOperations", "operations": [unbound_name(h) for h in sorted(model.unbound)],
              "reasons": [model.unbound[h] for h in sorted(model.unbound)]},
             {"type": "UnseenFlags", "flags": sorted(model.unseen),

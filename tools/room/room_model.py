@@ -53,6 +53,19 @@ class RoomError(Exception):
     pass
 
 
+FLAGS = 256
+
+
+def shown_name(flag):
+    """The object of the picture on a view or close-up that flag `flag` shows."""
+    return f"Shown{flag}"
+
+
+def shown_picture(place, flag):
+    where = f"{place.name:03d}" if isinstance(place.name, int) else place.name
+    return f"pictures/shown{where}_{flag}.png"
+
+
 def slot_x(n):
     return -486 + 108 * (n - 1)
 
@@ -102,6 +115,7 @@ class Place:
     spots: list = field(default_factory=list)
     kesi: list = field(default_factory=list)
     panels: list = field(default_factory=list)
+    shown: list = field(default_factory=list)   # pictures shown while a flag is set, by flag (Overlay.number)
     lock: Lock = None
 
     @property
@@ -204,11 +218,11 @@ def parse(path):
             action, _, sound = tail.partition(",")
             place.spots.append(Spot(head[0], parse_rect(head[1:], where), parse_target(action.strip(), where), number,
                                     parse_sound(sound, where)))
-        elif kind in ("kesi", "panel"):
-            if len(head) != 5:
+        elif kind in ("kesi", "panel", "shown"):
+            if len(head) != 5 or not head[0].isdigit():
                 raise RoomError(f"{where}: write \"{kind} N X Y W H: WHAT IT SHOWS\"")
             overlay = Overlay(int(head[0]), parse_rect(head[1:], where), tail, number)
-            (place.kesi if kind == "kesi" else place.panels).append(overlay)
+            {"kesi": place.kesi, "panel": place.panels, "shown": place.shown}[kind].append(overlay)
         elif kind == "lock":
             place.lock = Lock(int(head[0]), [int(v) for v in tail.split()], number)
         elif kind == "unbound":
@@ -298,6 +312,11 @@ def validate(model):
             kesi[k.number] = place
         for p in place.panels:
             panels[p.number] = place
+        for i, o in enumerate(place.shown):
+            if o.number >= FLAGS:
+                problems.append(f"house.room:{o.line}: {o.number} is not a flag (0 to {FLAGS - 1})")
+            if any(earlier.number == o.number for earlier in place.shown[:i]):
+                problems.append(f"house.room:{o.line}: two pictures shown by flag {o.number} here")
         if place.lock:
             lock = place.lock
             if lock.number in locks:
@@ -346,7 +365,8 @@ def map_text(model):
            "",
            "Written by `tools/room/make_room.py` from `house.room`; do not edit by hand.",
            "Each row gives the view, what it shows, its way back and its hotspots (name: what a tap calls).",
-           "Switchable pictures (Kesi) and locks are listed with the view they lie on.",
+           "Switchable pictures (Kesi, and Shown N: shown while flag N is set) and locks are listed with the view "
+           "they lie on.",
            "",
            "| view | shows | back | hotspots |",
            "|---|---|---|---|"]
@@ -356,6 +376,7 @@ def map_text(model):
                  for s in place.spots]
         spots += [f"Kesi{k.number} ({k.text})" for k in place.kesi]
         spots += [f"PANEL{p.number} ({p.text})" for p in place.panels]
+        spots += [f"{shown_name(o.number)} ({o.text}, while flag {o.number} is set)" for o in place.shown]
         if place.lock:
             spots.append(f"lock {place.lock.number}, solution {' '.join(map(str, place.lock.answer))}")
         back = describe(place.back) if place.back is not None else room_walls

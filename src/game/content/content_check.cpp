@@ -17,6 +17,7 @@
 #include "game/ad/admob_banner.h"
 #include "game/content/built_scenes.h"
 #include "game/content/unbound_operations.h"
+#include "game/item/flag_pictures.h"
 #include "game/kelo_flag_manager.h"
 #include "game/move/daiarogu.h"
 #include "game/move/moves_window_kelo.h"
@@ -153,10 +154,44 @@ private:
             checkHidden(quit->End1, window::kQuitDialogHidden);
         } else if (auto* title = dynamic_cast<const TitleDaiarogu*>(&c)) {
             checkHidden(title->Title1, window::kTitleDialogHidden);
+        } else if (auto* shown = dynamic_cast<const FlagPictures*>(&c)) {
+            checkFlagPictures(*shown);
         } else if (auto* gd = dynamic_cast<const GdManager*>(&c); gd && gd->flags.size() < kLeastGdFlags) {
             problem(c.path() + ".flags", "GdManager holds at least " + std::to_string(kLeastGdFlags) + " flags, not " +
                                              std::to_string(gd->flags.size()));
         }
+    }
+
+    // Each picture has its flag and takes no taps: a tap goes through it to
+    // what lies below, whichever way the flag stands.
+    void checkFlagPictures(const FlagPictures& c) {
+        std::string place = c.path();
+        if (c.pictures.size() != c.flags.size())
+            problem(place, "every picture needs the flag that shows it, one for one (" +
+                               std::to_string(c.pictures.size()) + " pictures, " + std::to_string(c.flags.size()) +
+                               " flags)");
+        for (std::size_t i = 0; i < c.pictures.size(); ++i) {
+            std::string entry = place + ".pictures[" + std::to_string(i) + "]";
+            const GameObject* picture = c.pictures[i].get();
+            if (!picture)
+                problem(entry, "the picture is not set");
+            else if (const GameObject* taker = tapTaker(*picture))
+                problem(entry, "\"" + taker->path() + "\" takes taps (a picture that a flag shows must let them through)");
+        }
+        for (std::size_t i = 0; i < c.flags.size(); ++i)
+            if (!FlagPictures::isFlag(c.flags[i]))
+                problem(place + ".flags[" + std::to_string(i) + "]",
+                        std::to_string(c.flags[i]) + " is not a flag (0 to " +
+                            std::to_string(keloFlagManager::kCount - 1) + ")");
+    }
+
+    // The object, or one inside it, that stops or takes a tap.
+    static const GameObject* tapTaker(const GameObject& o) {
+        for (auto& c : o.components())
+            if (c->tapRole() != Component::TapRole::None) return &o;
+        for (auto& child : o.children())
+            if (const GameObject* taker = tapTaker(*child)) return taker;
+        return nullptr;
     }
 
     void checkBindings() {
