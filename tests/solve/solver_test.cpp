@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
 #include <set>
 #include <string>
 
@@ -197,11 +196,10 @@ TEST(ShippedRoomSolveTest, EveryEndingIsReachedWithNoSoftlockAndPlaysToItFromIts
 #ifndef KELO_SANITIZED
     EXPECT_TRUE(report.finishable());
     EXPECT_TRUE(report.endings[0].shortest) << "the quick way lies within the search of every order";
+    EXPECT_TRUE(report.fair()) << report.hiddenDifferences.size() << " hidden differences, "
+                               << report.silentProgress.size() << " taps of silent progress, "
+                               << report.hintFaults.size() << " hint faults";
 #endif
-    std::string fairness = std::to_string(report.hiddenDifferences.size()) + " hidden differences, " +
-                           std::to_string(report.silentProgress.size()) + " taps of silent progress, " +
-                           std::to_string(report.hintFaults.size()) + " hint faults";
-    std::cout << "[ fairness ] " << fairness << "\n";  // to become EXPECT_TRUE(report.fair()) << fairness;
     for (const auto& ending : report.endings) {
         SCOPED_TRACE(ending.scene);
         if (!ending.reachable) continue;
