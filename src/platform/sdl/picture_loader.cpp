@@ -60,14 +60,13 @@ SDL_Surface* loadPngOrWebp(const std::filesystem::path& file, std::string& error
         error = SDL_GetError();
         return nullptr;
     }
-    const char* type = IMG_isPNG(in) ? "PNG" : IMG_isWEBP(in) ? "WEBP" : nullptr;
-    if (!type) {
-        SDL_RWclose(in);
-        error = "it is neither a PNG nor a WebP picture";
-        return nullptr;
-    }
-    SDL_Surface* surface = IMG_LoadTyped_RW(in, 1, type);
-    if (!surface) error = IMG_GetError();
+    // Each format's own reader: IMG_LoadTyped_RW still asks every reader in
+    // turn, and a WebP whose header holds "<svg" went to the leaking SVG one.
+    SDL_Surface* (*read)(SDL_RWops*) = IMG_isPNG(in) ? IMG_LoadPNG_RW : IMG_isWEBP(in) ? IMG_LoadWEBP_RW : nullptr;
+    SDL_Surface* surface = read ? read(in) : nullptr;
+    if (!read) error = "it is neither a PNG nor a WebP picture";
+    else if (!surface) error = IMG_GetError();
+    SDL_RWclose(in);
     return surface;
 }
 
