@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     SDL_GetDisplayUsableBounds(0, &usable);
     float scale = std::min({usable.w * 0.9f / 1080, usable.h * 0.9f / 1920, 1.0f});
     int width = static_cast<int>(1080 * scale), height = static_cast<int>(1920 * scale);
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!window) return fail("window");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     SDL_Texture* picture = IMG_LoadTexture(renderer, argv[1]);
     TTF_Font* font = TTF_OpenFont(argv[2], static_cast<int>(60 * scale));
     if (!picture || !font) return fail("picture or font");
-    SDL_Surface* line = TTF_RenderUTF8_Blended(font, "You wake up in a room you have never seen.", {255, 255, 255, 255});
+    SDL_Surface* line =
+        TTF_RenderUTF8_Blended(font, "You wake up in a room you have never seen.", {255, 255, 255, 255});
     SDL_Texture* text = line ? SDL_CreateTextureFromSurface(renderer, line) : nullptr;
     if (!text) return fail("text");
     SDL_Rect textArea{(width - line->w) / 2, height / 10, line->w, line->h};

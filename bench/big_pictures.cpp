@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
         if (!entry.is_regular_file()) continue;
         fs::path target = out / fs::relative(entry.path(), in);
         fs::create_directories(target.parent_path());
-        bool ok = entry.path().extension() == ".png" ? enlarge(entry.path(), target, factor)
-                                                     : fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+        bool ok = entry.path().extension() == ".png"
+                      ? enlarge(entry.path(), target, factor)
+                      : fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
         if (!ok) {
             std::fprintf(stderr, "kelo_big_pictures: %s cannot be made: %s\n", target.c_str(), SDL_GetError());
             return 1;

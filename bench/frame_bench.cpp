@@ -8,11 +8,11 @@
 #include <functional>
 
 #include "allocation_count.h"
-#include "scaled_room.h"
 #include "engine/ui/image.h"
 #include "platform/sdl/screens.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sim/desktop_services.h"
+#include "scaled_room.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 

@@ -31,7 +31,8 @@ json expand(const json& objects, const fs::path& scenes) {
     json out = json::array();
     for (const json& o : objects) {
         if (o.contains("prefab")) {
-            for (json& p : expand(readJson(scenes / "prefabs" / (o["prefab"].get<std::string>() + ".json"))["objects"], scenes))
+            for (json& p :
+                 expand(readJson(scenes / "prefabs" / (o["prefab"].get<std::string>() + ".json"))["objects"], scenes))
                 out.push_back(std::move(p));
             continue;
         }

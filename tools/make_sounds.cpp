@@ -26,10 +26,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> named;
     for (const auto& [path, need] : list.needs()) {
         if (need.kind == tools::AssetNeed::Kind::Picture) continue;
-        if (tools::isSafeAssetPath(path))
-            named.push_back(path);
-        else
-            std::cerr << "kelo_make_sounds: skipping \"" << path << "\", which points outside the assets folder.\n";
+        if (tools::isSafeAssetPath(path)) named.push_back(path);
+        else std::cerr << "kelo_make_sounds: skipping \"" << path << "\", which points outside the assets folder.\n";
     }
     std::vector<sound::Recipe> recipes = sound::effectRecipes();
     for (sound::Recipe& r : sound::musicRecipes()) recipes.push_back(std::move(r));

@@ -86,7 +86,8 @@ void walk(const json& value, Context ctx, std::string_view key, AssetList& out) 
         if (auto children = value.find("children"); children != value.end() && children->is_array())
             for (const json& child : *children) ctx.text = ctx.text || (child.is_object() && hasText(child));
     }
-    if (auto type = value.find("type"); type != value.end() && type->is_string()) ctx.component = type->get<std::string>();
+    if (auto type = value.find("type"); type != value.end() && type->is_string())
+        ctx.component = type->get<std::string>();
     for (auto it = value.begin(); it != value.end(); ++it) {
         if (it.value().is_string()) consider(it.key(), it.value().get<std::string>(), ctx, out);
         else walk(it.value(), ctx, it.key(), out);
@@ -138,7 +139,8 @@ struct Canvas {
     platform::RgbImage& image;
     void set(int x, int y, Rgb c) {
         if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
-        auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 3;
+        auto i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 3;
         image.pixels[i] = c.r;
         image.pixels[i + 1] = c.g;
         image.pixels[i + 2] = c.b;

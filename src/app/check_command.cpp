@@ -37,8 +37,8 @@ int runCheck(const Options& options) {
         return 1;
     }
     auto problems = library.checkAll();
-    for (const auto& more : {game::checkContent(library, assetsFolder(options)),
-                             checkTextsWithGameFonts(library, assetsFolder(options))})
+    for (const auto& more :
+         {game::checkContent(library, assetsFolder(options)), checkTextsWithGameFonts(library, assetsFolder(options))})
         problems.insert(problems.end(), more.begin(), more.end());
     for (const auto& p : problems) std::cout << p.text() << "\n";
     std::cout << names.size() << " scenes checked, " << problems.size() << " problems.\n";

@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
         app::Options options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
         switch (options.mode) {
             case app::Mode::Help: std::cout << app::helpText(); return 0;
-            case app::Mode::Version: std::cout << "kelo " << KELO_VERSION << " (commit " << KELO_COMMIT << ")\n"; return 0;
+            case app::Mode::Version:
+                std::cout << "kelo " << KELO_VERSION << " (commit " << KELO_COMMIT << ")\n";
+                return 0;
             case app::Mode::Check: return app::runCheck(options);
             case app::Mode::Shots: return app::runShots(options);
             case app::Mode::Solve: return app::runSolve(options, std::cout);

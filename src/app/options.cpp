@@ -70,8 +70,10 @@ void parseSolveOption(Options& o, const std::string& a, Value&& value) {
             throw UsageError("--max-states needs a whole number above 0, not \"" + text + "\".");
         o.maxStates = n;
     } else {
-        throw UsageError("kelo solve takes --scenes DIR, --scene NAME, --walkthrough-dir DIR, --max-states N and "
-                         "--json, not \"" + a + "\".");
+        throw UsageError(
+            "kelo solve takes --scenes DIR, --scene NAME, --walkthrough-dir DIR, --max-states N and "
+            "--json, not \"" +
+            a + "\".");
     }
 }
 
@@ -84,7 +86,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         o.mode = Mode::Check;
         i = 1;
     } else if (!args.empty() && args[0] == "shots") {
-        if (args.size() < 2 || args[1].starts_with("-")) throw UsageError("kelo shots needs the folder to write the pictures in.");
+        if (args.size() < 2 || args[1].starts_with("-"))
+            throw UsageError("kelo shots needs the folder to write the pictures in.");
         o.mode = Mode::Shots;
         o.shotsDir = args[1];
         i = 2;
@@ -110,7 +113,9 @@ Options parseOptions(const std::vector<std::string>& args) {
             throw UsageError("kelo check takes only --scenes DIR and --assets DIR, not \"" + a + "\".");
         else if (o.mode == Mode::Shots && a == "--flags") room(o).flags = parseFlags(value(a));
         else if (o.mode == Mode::Shots && a != "--lang")
-            throw UsageError("kelo shots takes only --flags N,N,..., --scenes DIR, --assets DIR and --lang CODE, not \"" + a + "\".");
+            throw UsageError(
+                "kelo shots takes only --flags N,N,..., --scenes DIR, --assets DIR and --lang CODE, not \"" + a +
+                "\".");
         else if (o.mode == Mode::Solve) parseSolveOption(o, a, value);
         else if (a == "--flags") room(o).flags = parseFlags(value(a));
         else if (a == "--view") {

@@ -20,14 +20,14 @@ struct Options {
     bool secondsGiven = false;
     std::filesystem::path script;
     bool trace = false;
-    std::filesystem::path dataDir;     // empty: the user's data folder
-    std::filesystem::path scenesDir;   // empty: the built-in content
-    std::filesystem::path assetsDir;   // empty: the pictures and sounds made with this build
-    std::string lang;                  // empty: the system's
+    std::filesystem::path dataDir;    // empty: the user's data folder
+    std::filesystem::path scenesDir;  // empty: the built-in content
+    std::filesystem::path assetsDir;  // empty: the pictures and sounds made with this build
+    std::string lang;                 // empty: the system's
     std::string platform = "desktop";
-    bool platformGiven = false;        // otherwise the window asks SDL
-    std::string startScene = "boot";   // the first scene; others for testing a scene directly
-    std::filesystem::path shotsDir;    // kelo shots: where the pictures go
+    bool platformGiven = false;       // otherwise the window asks SDL
+    std::string startScene = "boot";  // the first scene; others for testing a scene directly
+    std::filesystem::path shotsDir;   // kelo shots: where the pictures go
     // --flags and --view: the room opens in this state (kelo shots: the flags on top of a new game).
     std::optional<RoomState> room;
     std::filesystem::path record;  // empty: the session is not recorded

@@ -20,7 +20,8 @@ std::string checkCall(const std::string& call) {
     auto dot = head.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return "expected [PATH/]Type.Operation";
-    std::string typeName = head.substr(slash == std::string::npos ? 0 : slash + 1, dot - (slash == std::string::npos ? 0 : slash + 1));
+    std::string typeName =
+        head.substr(slash == std::string::npos ? 0 : slash + 1, dot - (slash == std::string::npos ? 0 : slash + 1));
     const engine::TypeInfo* type = engine::Registry::instance().find(typeName);
     if (!type) return "unknown component type \"" + typeName + "\"";
     const engine::OperationInfo* op = type->operation(head.substr(dot + 1));
@@ -47,7 +48,8 @@ std::string readEvent(ScriptEvent& e) {
         return ok ? std::string() : "flag needs a whole index from 0 to 255 and 0 or 1";
     }
     if (e.verb == "key") return a.size() == 1 && a[0] == "back" ? std::string() : "the only key is \"back\"";
-    if (e.verb == "background" || e.verb == "foreground") return a.empty() ? std::string() : e.verb + " takes nothing more";
+    if (e.verb == "background" || e.verb == "foreground")
+        return a.empty() ? std::string() : e.verb + " takes nothing more";
     if (e.verb == "slide")
         return a.size() == 2 && parseFloat(a[1], e.value)
                    ? std::string()
@@ -95,7 +97,8 @@ std::vector<ScriptEvent> parseScript(const std::string& text, const std::string&
 std::vector<ScriptEvent> readScript(const std::filesystem::path& file) {
     std::error_code ec;
     // A folder opens like a file and reads as nothing at all.
-    if (std::filesystem::is_directory(file, ec)) throw UsageError("The script " + file.string() + " is a folder, not a file.");
+    if (std::filesystem::is_directory(file, ec))
+        throw UsageError("The script " + file.string() + " is a folder, not a file.");
     std::ifstream in(file);
     if (!in) throw UsageError("The script " + file.string() + " cannot be read.");
     std::ostringstream text;

@@ -13,11 +13,11 @@ inline constexpr double kFrameLength = 1.0 / 60.0;
 // once, with the line, by the rules the run plays them by.
 struct ScriptEvent {
     double time = 0;
-    std::string verb;  // tap, call, flag, key, background, foreground, slide, screenshot
+    std::string verb;               // tap, call, flag, key, background, foreground, slide, screenshot
     std::vector<std::string> args;  // as written; a path or file name is one, spaces and all
-    float x = 0, y = 0;  // the canvas point of "tap X Y"
-    float value = 0;     // the value of "slide"
-    int flag = 0;        // "flag N 0|1": the index, and whether it is set
+    float x = 0, y = 0;             // the canvas point of "tap X Y"
+    float value = 0;                // the value of "slide"
+    int flag = 0;                   // "flag N 0|1": the index, and whether it is set
     bool set = false;
     int line = 0;
 };

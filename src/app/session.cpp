@@ -68,8 +68,7 @@ DataStore openDataFolder(const std::filesystem::path& folder, platform::Log& log
 
 std::unique_ptr<engine::SceneLibrary> openScenes(const Options& options) {
     auto library = std::make_unique<engine::SceneLibrary>(scenesFolder(options));
-    if (library->names().empty())
-        throw UsageError("There are no scene files in " + library->folder().string() + ".");
+    if (library->names().empty()) throw UsageError("There are no scene files in " + library->folder().string() + ".");
     auto problems = library->checkAll();
     if (!problems.empty()) {
         std::string more = problems.size() > 1 ? " (kelo check lists all " + std::to_string(problems.size()) + ")" : "";

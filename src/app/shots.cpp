@@ -53,7 +53,8 @@ platform::RgbImage shrink(const platform::RgbImage& from, int width, int height)
                     for (int c = 0; c < 3; ++c)
                         sum[c] += from.pixels[static_cast<std::size_t>((sy * from.width + sx) * 3 + c)];
             for (int c = 0; c < 3; ++c)
-                to.pixels[static_cast<std::size_t>((y * width + x) * 3 + c)] = static_cast<std::uint8_t>(sum[c] / count);
+                to.pixels[static_cast<std::size_t>((y * width + x) * 3 + c)] =
+                    static_cast<std::uint8_t>(sum[c] / count);
         }
     }
     return to;
@@ -156,7 +157,9 @@ public:
             platform::RgbImage frame = shoot("view" + threeDigits(n) + ".png");
             if (frame.pixels.empty()) return false;
             int column = (n - 1) % kColumns, row = (n - 1) / kColumns;
-            paste(sheet_, shrink(frame, static_cast<int>(kThumbWidth) * kSheetScale, static_cast<int>(kThumbHeight) * kSheetScale),
+            paste(sheet_,
+                  shrink(frame, static_cast<int>(kThumbWidth) * kSheetScale,
+                         static_cast<int>(kThumbHeight) * kSheetScale),
                   static_cast<int>((static_cast<float>(column) * kCellWidth + 4) * kSheetScale),
                   static_cast<int>((static_cast<float>(row) * kCellHeight + 2) * kSheetScale));
         }
@@ -231,7 +234,8 @@ int runShots(const Options& options) {
     std::error_code ec;
     std::filesystem::create_directories(options.shotsDir, ec);
     if (ec) {
-        std::cerr << "kelo shots: the folder " << options.shotsDir.string() << " cannot be made: " << ec.message() << ".\n";
+        std::cerr << "kelo shots: the folder " << options.shotsDir.string() << " cannot be made: " << ec.message()
+                  << ".\n";
         return 1;
     }
     platform::sdl::SdlLibraries libraries(0);
@@ -251,7 +255,8 @@ int runShots(const Options& options) {
                   << " cannot be loaded; the shots show placeholders in their place.\n";
         return 1;
     }
-    std::cout << "kelo shots: 210 views, 41 close-ups and contact.png written to " << options.shotsDir.string() << ".\n";
+    std::cout << "kelo shots: 210 views, 41 close-ups and contact.png written to " << options.shotsDir.string()
+              << ".\n";
     return 0;
 }
 

@@ -76,7 +76,9 @@ std::string flagList(const std::vector<int>& flags) {
 }
 
 // "flag 105", "flags 3, 4"
-std::string flagsNamed(const std::vector<int>& flags) { return (flags.size() == 1 ? "flag " : "flags ") + flagList(flags); }
+std::string flagsNamed(const std::vector<int>& flags) {
+    return (flags.size() == 1 ? "flag " : "flags ") + flagList(flags);
+}
 
 // "flag 105 set", "flags 3, 4 set and flag 117 clear"
 std::string condition(const std::vector<int>& set, const std::vector<int>& clear) {
@@ -104,7 +106,8 @@ std::string hintFaultText(const solve::HintFault& f) {
     std::string stage = "stage " + std::to_string(f.stage) + " (done by " + flagsNamed(f.doneFlags) + ")";
     switch (f.kind) {
         case solve::HintFault::Kind::Finished: return stage + " shows though it is done or lost";
-        case solve::HintFault::Kind::Undoable: return stage + " shows though it can no longer be done on a way to an ending";
+        case solve::HintFault::Kind::Undoable:
+            return stage + " shows though it can no longer be done on a way to an ending";
         case solve::HintFault::Kind::Unhinted:
             return "the last stage, " + std::to_string(f.stage) + ", shows though steps remain before any ending";
         case solve::HintFault::Kind::Back:
@@ -119,7 +122,8 @@ void printRoute(const solve::Route& route, std::ostream& out) {
 
 // One line a finding, the first with its routes in full; --json gives them all.
 template <class Finding, class Line, class Routes>
-void printFindings(const char* title, const std::vector<Finding>& findings, Line line, Routes routes, std::ostream& out) {
+void printFindings(const char* title, const std::vector<Finding>& findings, Line line, Routes routes,
+                   std::ostream& out) {
     out << title << ": " << (findings.empty() ? "none." : std::to_string(findings.size()) + ":") << "\n";
     for (std::size_t i = 0; i < findings.size() && i < kListed; ++i) {
         out << "  " << line(findings[i]) << "\n";
@@ -133,9 +137,8 @@ void printFairness(const solve::SolveReport& report, std::ostream& out) {
         "Hidden differences (a tap that does something in one state and nothing in another drawn alike)",
         report.hiddenDifferences,
         [](const solve::HiddenDifference& d) {
-            return d.place + ", " + tapText(d.button, d.item) + " at " + pointText(d.point) +
-                   ": does something with " + condition(d.setWhereItDoes, d.clearWhereItDoes) +
-                   ", nothing otherwise (routes of " +
+            return d.place + ", " + tapText(d.button, d.item) + " at " + pointText(d.point) + ": does something with " +
+                   condition(d.setWhereItDoes, d.clearWhereItDoes) + ", nothing otherwise (routes of " +
                    taps(d.does.taps.size()) + " and " + taps(d.nothing.taps.size()) + ")";
         },
         [&](const solve::HiddenDifference& d) {
@@ -179,8 +182,7 @@ void writeWalkthroughs(const solve::SolveReport& report, const std::filesystem::
         std::filesystem::path file = folder / (ending.scene + ".txt");
         std::ofstream script(file);
         script << walkthroughScript(report, ending);
-        if (!script.flush())
-            throw UsageError("The walk-through " + file.string() + " cannot be written.");
+        if (!script.flush()) throw UsageError("The walk-through " + file.string() + " cannot be written.");
         out << "Walk-through to " << ending.scene << " written to " << file.string() << ".\n";
     }
 }
@@ -195,8 +197,7 @@ double walkthroughSeconds(const solve::SolveReport::Ending& ending) {
 std::string walkthroughScript(const solve::SolveReport& report, const solve::SolveReport::Ending& ending) {
     std::ostringstream out;
     out << "# " << (ending.shortest ? "The shortest way" : "A way") << " from a new game in " << report.room << " to "
-        << ending.scene << ", "
-        << taps(ending.route.taps.size()) << ", found by kelo solve. To play it:\n"
+        << ending.scene << ", " << taps(ending.route.taps.size()) << ", found by kelo solve. To play it:\n"
         << "# kelo --headless --scene " << report.room << " --seconds " << walkthroughSeconds(ending) << " --script "
         << ending.scene << ".txt\n";
     for (const solve::RouteTap& t : ending.route.taps)
@@ -210,8 +211,8 @@ void printText(const solve::SolveReport& report, std::ostream& out) {
     out << "kelo solve " << report.room << ": " << report.states << " states explored (" << report.flagCombinations
         << " combinations of flags, "
         << (report.everyOrder ? "every order of moves" : "only the orders of moves that can come out otherwise")
-        << ") in " << seconds << " s"
-        << (report.complete ? "" : ", stopped at the limit before the search was over") << ".\n";
+        << ") in " << seconds << " s" << (report.complete ? "" : ", stopped at the limit before the search was over")
+        << ".\n";
     out << "Endings:\n";
     for (const auto& e : report.endings)
         out << "  " << e.scene << ": "

@@ -28,7 +28,8 @@ void TracePrinter::reportFlagChanges() {
     if (lastFlags_.empty()) lastFlags_.resize(now.size());
     std::string changes;
     for (std::size_t i = 0; i < now.size(); ++i)
-        if (now[i] != lastFlags_[i]) changes += (changes.empty() ? "" : " ") + std::string(now[i] ? "+" : "-") + std::to_string(i);
+        if (now[i] != lastFlags_[i])
+            changes += (changes.empty() ? "" : " ") + std::string(now[i] ? "+" : "-") + std::to_string(i);
     lastFlags_ = std::move(now);
     if (!changes.empty()) event("flags", changes);
 }

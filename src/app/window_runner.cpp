@@ -55,7 +55,8 @@ struct SdlWindow {
 void windowSize(int& width, int& height) {
     SDL_Rect usable{0, 0, 1080, 1920};
     SDL_GetDisplayUsableBounds(0, &usable);
-    float scale = std::min(usable.w * 0.9f / platform::sdl::kCanvasWidth, usable.h * 0.9f / platform::sdl::kCanvasHeight);
+    float scale =
+        std::min(usable.w * 0.9f / platform::sdl::kCanvasWidth, usable.h * 0.9f / platform::sdl::kCanvasHeight);
     scale = std::min(scale, 1.0f);
     width = static_cast<int>(platform::sdl::kCanvasWidth * scale);
     height = static_cast<int>(platform::sdl::kCanvasHeight * scale);
@@ -63,7 +64,7 @@ void windowSize(int& width, int& height) {
 
 platform::Language systemLanguage(const Options& options) {
     return platform::sdl::languageOfSystemLocale(options.lang.empty() ? platform::sdl::preferredLocale()
-                                                                       : options.lang);
+                                                                      : options.lang);
 }
 
 // Pictures take blocks of megabytes, each mapped on its own so that it goes
@@ -267,8 +268,8 @@ int runWindow(const Options& options) {
     int width = 0, height = 0;
     windowSize(width, height);
     SdlWindow sdl;
-    sdl.window = SDL_CreateWindow("The Clockmaker's House", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE);
+    sdl.window = SDL_CreateWindow("The Clockmaker's House", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE);
     if (!sdl.window) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError() + ".");
     sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
@@ -279,8 +280,9 @@ int runWindow(const Options& options) {
     log.info(std::string("Drawing with SDL's ") + driver + " video and " + info.name + " renderer" +
              (info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vertical sync on." : ", 60 frames a second at most."));
 
-    platform::sdl::WindowRenderer renderer(sdl.renderer, assets, font.get(), log,
-                                           options.pictureMemory.value_or(platform::sdl::Painter::kDefaultPictureBudget));
+    platform::sdl::WindowRenderer renderer(
+        sdl.renderer, assets, font.get(), log,
+        options.pictureMemory.value_or(platform::sdl::Painter::kDefaultPictureBudget));
     platform::sdl::SdlDevice device(log, language, osPlatform(options), data, store.cache);
     platform::MainThreadQueue mainThread;
     platform::sim::DesktopServices sim({options.ads, options.consent, data}, &mainThread, &trace);
@@ -300,7 +302,8 @@ int runWindow(const Options& options) {
     // The desktop share sheet hands the picture to the file viewer (SDL starts it
     // without a shell) and the store link to the clipboard.
     sim.shareSheet.openFile = [&log](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) log.error("The shared picture cannot be opened: " + std::string(SDL_GetError()));
+        if (SDL_OpenURL(url.c_str()) != 0)
+            log.error("The shared picture cannot be opened: " + std::string(SDL_GetError()));
     };
     sim.shareSheet.copyText = [&log](const std::string& text) {
         if (SDL_SetClipboardText(text.c_str()) != 0)

@@ -26,12 +26,12 @@ class TypeBuilder;
 // can be listed), and tells whether the class has a per-frame step of its
 // own, so that frames only visit those. Leaves the class body in its public
 // section.
-#define KELO_COMPONENT(Class)                                                                  \
-public:                                                                                        \
-    using Self = Class;                                                                        \
-    static void describe(::engine::TypeBuilder<Class>& type);                                  \
-    static constexpr bool keloHasFrameStep() {                                                 \
-        return !std::is_same_v<decltype(&Class::update), void (::engine::Component::*)()>;   \
+#define KELO_COMPONENT(Class)                                                              \
+public:                                                                                    \
+    using Self = Class;                                                                    \
+    static void describe(::engine::TypeBuilder<Class>& type);                              \
+    static constexpr bool keloHasFrameStep() {                                             \
+        return !std::is_same_v<decltype(&Class::update), void (::engine::Component::*)()>; \
     }
 
 // Base of every piece of game logic. The world calls the steps: awake when the

@@ -17,9 +17,7 @@ namespace {
 
 constexpr const char* kFloatRange = "from -3.4e38 to 3.4e38";
 
-bool isFloat(const json& v) {
-    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
-}
+bool isFloat(const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max(); }
 
 bool numbers(const json& v, std::size_t min, std::size_t max, float* out) {
     if (!v.is_array() || v.size() < min || v.size() > max) return false;

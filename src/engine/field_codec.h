@@ -120,9 +120,7 @@ class IndexedContext final : public FieldContext {
 public:
     IndexedContext(FieldContext& outer, std::size_t index) : outer_(outer), index_(index) {}
     GameObject* object(std::string_view path) override { return outer_.object(path); }
-    void fail(const std::string& message) override {
-        outer_.fail("[" + std::to_string(index_) + "]: " + message);
-    }
+    void fail(const std::string& message) override { outer_.fail("[" + std::to_string(index_) + "]: " + message); }
 
 private:
     FieldContext& outer_;

@@ -7,15 +7,13 @@ namespace engine {
 
 std::string formatNumber(float value) {
     if (value == 0) value = 0;  // no "-0"
-    char buffer[128];  // room for any float in fixed notation
+    char buffer[128];           // room for any float in fixed notation
     // Fixed notation: strip positions such as -200000 read as written, never as -2e+05.
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
 }
 
-std::string formatVec3(Vec3 v) {
-    return formatNumber(v.x) + " " + formatNumber(v.y) + " " + formatNumber(v.z);
-}
+std::string formatVec3(Vec3 v) { return formatNumber(v.x) + " " + formatNumber(v.y) + " " + formatNumber(v.z); }
 
 std::string formatSeconds(double seconds) {
     char buffer[32];

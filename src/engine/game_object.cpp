@@ -12,9 +12,7 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
@@ -85,9 +83,7 @@ const Extent& GameObject::measureExtent() {
     return extent_;
 }
 
-Vec3 GameObject::worldPosition() const {
-    return parent_ ? parent_->worldPosition() + position_ : position_;
-}
+Vec3 GameObject::worldPosition() const { return parent_ ? parent_->worldPosition() + position_ : position_; }
 
 GameObject* GameObject::child(std::string_view name) const {
     for (auto& c : children_)

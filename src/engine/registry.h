@@ -75,22 +75,27 @@ public:
 
     template <class F>
     TypeBuilder& field(const char* name, F C::*member, bool optional = false) {
-        FieldInfo field{name, [member](Component& c, const nlohmann::json& v, FieldContext& ctx) {
+        FieldInfo field{name,
+                        [member](Component& c, const nlohmann::json& v, FieldContext& ctx) {
                             FieldCodec<F>::read(v, static_cast<C&>(c).*member, ctx);
-                        }, nullptr};
+                        },
+                        nullptr};
         if constexpr (IsRef<F>::value)
-            if (!optional) field.unsetReference = [member](const Component& c) { return !(static_cast<const C&>(c).*member); };
+            if (!optional)
+                field.unsetReference = [member](const Component& c) { return !(static_cast<const C&>(c).*member); };
         info_.fields.push_back(std::move(field));
         return *this;
     }
     // A field that names files of the assets folder, refused when a path leaves it.
     template <class F>
     TypeBuilder& asset(const char* name, F C::*member) {
-        info_.fields.push_back({name, [member](Component& c, const nlohmann::json& v, FieldContext& ctx) {
+        info_.fields.push_back({name,
+                                [member](Component& c, const nlohmann::json& v, FieldContext& ctx) {
                                     F& value = static_cast<C&>(c).*member;
                                     FieldCodec<F>::read(v, value, ctx);
                                     checkAssetPaths(value, ctx);
-                                }, nullptr});
+                                },
+                                nullptr});
         return *this;
     }
     TypeBuilder& op(const char* name, void (C::*fn)(), bool bindable = true) {
@@ -136,7 +141,7 @@ bool Registry::add(const char* name) {
 }  // namespace engine
 
 // In the class's .cpp file, followed by the body that lists fields and operations.
-#define KELO_REGISTER(Class)                                                                  \
+#define KELO_REGISTER(Class)                                                                             \
     [[maybe_unused]] static const bool kelo_registered_##Class = ::engine::Registry::add<Class>(#Class); \
     void Class::describe([[maybe_unused]] ::engine::TypeBuilder<Class>& type)
 

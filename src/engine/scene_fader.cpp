@@ -52,8 +52,7 @@ void SceneFader::advance() {
             alpha_ = 1 - progress;
             if (progress >= 1) phase_ = Phase::Idle;
             break;
-        case Phase::Idle:
-            break;
+        case Phase::Idle: break;
     }
 }
 

@@ -116,7 +116,8 @@ private:
         // Element readers prefix "[i]: "; that index belongs to the place.
         void fail(const std::string& message) override {
             std::string place = place_, text = message;
-            for (auto end = text.find("]: "); text.starts_with("[") && end != std::string::npos; end = text.find("]: ")) {
+            for (auto end = text.find("]: "); text.starts_with("[") && end != std::string::npos;
+                 end = text.find("]: ")) {
                 place += text.substr(0, end + 1);
                 text = text.substr(end + 3);
             }
@@ -162,7 +163,8 @@ private:
             return;
         }
         std::string place = (parent ? parent->path() + "/" : "") + "(prefab)";
-        if (entry.size() != 1 || !entry["prefab"].is_string()) return problem(place, "a prefab entry holds only \"prefab\": \"NAME\"");
+        if (entry.size() != 1 || !entry["prefab"].is_string())
+            return problem(place, "a prefab entry holds only \"prefab\": \"NAME\"");
         const std::string& name = entry["prefab"].get_ref<const std::string&>();
         if (auto loop = std::find(including_.begin(), including_.end(), name); loop != including_.end()) {
             std::string cycle;

@@ -148,7 +148,9 @@ void WorldStates::restore(std::span<const std::int32_t> state) {
         const Kept& k = kept_[static_cast<std::size_t>(j)];
         auto* entry = find(want.kept, j);
         auto* before = currentKnown_ ? find(had.kept, j) : nullptr;
-        if (entry && before && std::equal(entry->second.begin(), entry->second.end(), before->second.begin(), before->second.end())) continue;
+        if (entry && before &&
+            std::equal(entry->second.begin(), entry->second.end(), before->second.begin(), before->second.end()))
+            continue;
         if (Component* c = k.component.get())
             c->restoreState(entry ? entry->second : std::span<const std::int32_t>(k.baseline));
     }

@@ -139,8 +139,7 @@ void World::destroy(Component& component) {
     if (!component.alive()) return;
     destroyComponent(component);
     GameObject& o = *component.object_;
-    auto it = std::find_if(o.components_.begin(), o.components_.end(),
-                           [&](auto& c) { return c.get() == &component; });
+    auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](auto& c) { return c.get() == &component; });
     componentGraveyard_.push_back(std::move(*it));
     o.components_.erase(it);
     o.drawnExtentChanged();

@@ -169,7 +169,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::unordered_multimap<std::string_view, GameObject*> byName_;  // every object in the world
-    std::vector<Component*> components_;  // every live component, in creation order
+    std::vector<Component*> components_;                             // every live component, in creation order
     std::uint64_t lastOrder_ = 0;
     StepList starts_{&Component::waitingToStart_};
     StepList updates_{&Component::updating_};
@@ -179,7 +179,7 @@ private:
     bool unseen_ = false;
     bool inFrame_ = false;
     std::function<std::vector<GameObject*>()> soon_;  // the last showSoon, not yet asked of the renderer
-    platform::DisplayList overlays_;                        // what the overlays drew last, for its storage
+    platform::DisplayList overlays_;                  // what the overlays drew last, for its storage
     std::vector<Ref<Button>> taps_;
     std::vector<Binding> calls_;
     bool backKeyDown_ = false;

@@ -75,10 +75,10 @@ struct FlagRange {
     int first, last;
 };
 inline constexpr FlagRange kUsedFlags[] = {{kNetworkIndicator, kNetworkIndicator},
-                                             {obtained(1), outOfInventory(kItems)},
-                                             {kItem1First, kItem10Taken},
-                                             {kItem8AppliedToItem9, kSequencePlayed},
-                                             {kStoryClosed, kSecondNetworkAdAsked}};
+                                           {obtained(1), outOfInventory(kItems)},
+                                           {kItem1First, kItem10Taken},
+                                           {kItem8AppliedToItem9, kSequencePlayed},
+                                           {kStoryClosed, kSecondNetworkAdAsked}};
 
 inline std::vector<bool>& store() { return keloFlagManager::Instance().flags; }
 // While a tool watches (the solver does), every index read is marked here.

@@ -20,7 +20,8 @@ std::string flagKey(int index) { return indexedKey("keloflag", index); }
 bool saveProgress(platform::Preferences& prefs) {
     auto& flags = keloFlagManager::Instance().flags;
     platform::PreferencesBatch batch(prefs);
-    for (int i = 0; i < keloFlagManager::kCount; ++i) prefs.setInt(flagKey(i), flags[static_cast<std::size_t>(i)] ? 1 : 0);
+    for (int i = 0; i < keloFlagManager::kCount; ++i)
+        prefs.setInt(flagKey(i), flags[static_cast<std::size_t>(i)] ? 1 : 0);
     return batch.commit();
 }
 
@@ -29,7 +30,8 @@ bool saveProgress(platform::Preferences& prefs) {
 void loadProgress(platform::Preferences& prefs) {
     auto& flags = keloFlagManager::Instance().flags;
     platform::PreferencesBatch batch(prefs);
-    for (int i = 0; i < keloFlagManager::kCount; ++i) flags[static_cast<std::size_t>(i)] = prefs.getInt(flagKey(i)) != 0;
+    for (int i = 0; i < keloFlagManager::kCount; ++i)
+        flags[static_cast<std::size_t>(i)] = prefs.getInt(flagKey(i)) != 0;
     batch.commit();
 }
 

@@ -85,26 +85,21 @@ inline void goToItemView(const engine::Ref<engine::GameObject>& panelItems, int 
 
 // X(nnn) for the views 001 ... 210, three digits as in STAGEnnn.
 #define KELO_DECADE(X, d) X(d##0) X(d##1) X(d##2) X(d##3) X(d##4) X(d##5) X(d##6) X(d##7) X(d##8) X(d##9)
-#define KELO_STAGES(X) \
-    X(001) X(002) X(003) X(004) X(005) X(006) X(007) X(008) X(009) \
-    KELO_DECADE(X, 01) KELO_DECADE(X, 02) KELO_DECADE(X, 03) KELO_DECADE(X, 04) KELO_DECADE(X, 05) \
-    KELO_DECADE(X, 06) KELO_DECADE(X, 07) KELO_DECADE(X, 08) KELO_DECADE(X, 09) KELO_DECADE(X, 10) \
-    KELO_DECADE(X, 11) KELO_DECADE(X, 12) KELO_DECADE(X, 13) KELO_DECADE(X, 14) KELO_DECADE(X, 15) \
-    KELO_DECADE(X, 16) KELO_DECADE(X, 17) KELO_DECADE(X, 18) KELO_DECADE(X, 19) KELO_DECADE(X, 20) \
-    X(210)
+#define KELO_STAGES(X)                                                                                               \
+    X(001)                                                                                                           \
+    X(002) X(003) X(004) X(005) X(006) X(007) X(008) X(009) KELO_DECADE(X, 01) KELO_DECADE(X, 02) KELO_DECADE(X, 03) \
+        KELO_DECADE(X, 04) KELO_DECADE(X, 05) KELO_DECADE(X, 06) KELO_DECADE(X, 07) KELO_DECADE(X, 08)               \
+            KELO_DECADE(X, 09) KELO_DECADE(X, 10) KELO_DECADE(X, 11) KELO_DECADE(X, 12) KELO_DECADE(X, 13)           \
+                KELO_DECADE(X, 14) KELO_DECADE(X, 15) KELO_DECADE(X, 16) KELO_DECADE(X, 17) KELO_DECADE(X, 18)       \
+                    KELO_DECADE(X, 19) KELO_DECADE(X, 20) X(210)
 
 // X(a, b) for the close-ups ITEMa_b.
-#define KELO_ITEM_VIEWS(X) \
-    X(1, 1) X(1, 2) X(1, 3) \
-    X(2, 1) X(2, 2) X(2, 3) \
-    X(3, 1) X(3, 2) X(3, 3) \
-    X(4, 1) X(4, 2) X(4, 3) \
-    X(5, 1) X(5, 2) X(5, 3) \
-    X(6, 1) X(6, 2) X(6, 3) \
-    X(7, 1) X(7, 2) X(7, 3) \
-    X(8, 1) X(8, 2) X(8, 3) X(8, 4) \
-    X(9, 1) X(9, 2) X(9, 3) X(9, 4) \
-    X(10, 1) X(10, 2) X(10, 3) X(10, 4) X(10, 5) X(10, 6) X(10, 7) X(10, 8) X(10, 9) X(10, 10) X(10, 11) X(10, 12)
+#define KELO_ITEM_VIEWS(X)                                                                                          \
+    X(1, 1)                                                                                                         \
+    X(1, 2) X(1, 3) X(2, 1) X(2, 2) X(2, 3) X(3, 1) X(3, 2) X(3, 3) X(4, 1) X(4, 2) X(4, 3) X(5, 1) X(5, 2) X(5, 3) \
+        X(6, 1) X(6, 2) X(6, 3) X(7, 1) X(7, 2) X(7, 3) X(8, 1) X(8, 2) X(8, 3) X(8, 4) X(9, 1) X(9, 2) X(9, 3)     \
+            X(9, 4) X(10, 1) X(10, 2) X(10, 3) X(10, 4) X(10, 5) X(10, 6) X(10, 7) X(10, 8) X(10, 9) X(10, 10)      \
+                X(10, 11) X(10, 12)
 
 // Declares and defines the go-to members of a class with a PanelRooms / PanelItems field.
 #define KELO_DECLARE_STAGE(n) void STAGE##n();

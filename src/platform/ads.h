@@ -41,7 +41,7 @@ enum class AdPosition { Top, Bottom };
 
 struct AdSize {
     static constexpr int FullWidth = -1;
-    int width = 0;   // density-independent units, or FullWidth
+    int width = 0;  // density-independent units, or FullWidth
     int height = 0;
 };
 
@@ -77,8 +77,7 @@ public:
                                   InterstitialLoadCallback done) = 0;
     // The anchored adaptive size for the current orientation at `width` (or FullWidth).
     virtual AdSize currentOrientationAnchoredAdaptiveBannerAdSize(int width) = 0;
-    virtual std::shared_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size,
-                                                     AdPosition position) = 0;
+    virtual std::shared_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size, AdPosition position) = 0;
 };
 
 }  // namespace platform

@@ -43,12 +43,12 @@ struct Rgba {
 };
 
 struct ImageDraw {
-    SharedString picture;   // asset path; empty draws a plain rectangle of the colour
-    float x = 0, y = 0;     // centre
+    SharedString picture;  // asset path; empty draws a plain rectangle of the colour
+    float x = 0, y = 0;    // centre
     float width = 0, height = 0;
-    float rotation = 0;     // degrees, counter-clockwise on screen
+    float rotation = 0;  // degrees, counter-clockwise on screen
     Rgba color;
-    float fill = 1;         // fraction drawn from the left edge, 0..1
+    float fill = 1;  // fraction drawn from the left edge, 0..1
 };
 
 // One corner of a letter's quad. The glyph travels with each vertex so that

@@ -108,7 +108,8 @@ const std::vector<int>& Fairness::doneFlags(std::size_t stage) const {
 }
 
 bool Fairness::finished(std::uint32_t combination, std::size_t stage) const {
-    return anySet(combination, doneFlags(stage)) || (stage < hint_.lost.size() && anySet(combination, hint_.lost[stage]));
+    return anySet(combination, doneFlags(stage)) ||
+           (stage < hint_.lost.size() && anySet(combination, hint_.lost[stage]));
 }
 
 // The states from which a state where `stage` is done, and an ending still

@@ -68,7 +68,7 @@ public:
         Tap does, nothing;
         int place;
         engine::Vec2 point;
-        std::vector<int> flags;  // the flags the states differ in that the tap read, or all they differ in
+        std::vector<int> flags;       // the flags the states differ in that the tap read, or all they differ in
         std::vector<int> set, clear;  // of those, set where the tap does something, and clear there
     };
     struct Silent {
@@ -131,7 +131,7 @@ private:
     HintStages hint_;
     std::vector<std::vector<bool>> combinations_;
     std::unordered_map<std::vector<bool>, std::uint32_t> combinationNumbers_;
-    std::vector<std::size_t> stages_;  // by combination: the hint's stage
+    std::vector<std::size_t> stages_;                       // by combination: the hint's stage
     std::unordered_map<std::uint64_t, Witnesses> answers_;  // by look, point and selection
     // Each finding once: by place, point and selection; by button and selection; by stages.
     std::map<std::tuple<int, float, float, std::int32_t>, Difference> differences_;

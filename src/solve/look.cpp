@@ -35,17 +35,19 @@ struct Fingerprint {
     void operator()(const platform::ImageDraw& d) {
         x = d.x, y = d.y;
         seen = d.color.a > 0;
-        hash = mix(mix(mix(mix(mix(mix(mix(1, std::hash<std::string>()(d.picture.str())), d.x), d.y), d.width), d.height),
-                       d.rotation),
-                   d.fill);
+        hash =
+            mix(mix(mix(mix(mix(mix(mix(1, std::hash<std::string>()(d.picture.str())), d.x), d.y), d.width), d.height),
+                    d.rotation),
+                d.fill);
         hash = mixColour(hash, d.color);
     }
     void operator()(const platform::TextDraw& d) {
         x = d.x, y = d.y;
         hash = mix(mix(mix(2, d.x), d.y), static_cast<std::uint64_t>(d.fontSize));
         for (const platform::TextVertex& v : *d.vertices)
-            hash = mix(mix(mix(hash, v.x), v.y), (static_cast<std::uint64_t>(v.glyph) << 32) | (std::uint64_t{v.r} << 24) |
-                                                      (std::uint64_t{v.g} << 16) | (std::uint64_t{v.b} << 8) | v.a);
+            hash =
+                mix(mix(mix(hash, v.x), v.y), (static_cast<std::uint64_t>(v.glyph) << 32) | (std::uint64_t{v.r} << 24) |
+                                                  (std::uint64_t{v.g} << 16) | (std::uint64_t{v.b} << 8) | v.a);
     }
     void operator()(const platform::SliderDraw& d) {
         x = d.x, y = d.y;

@@ -17,7 +17,9 @@ namespace solve {
 
 namespace {
 
-bool isSelection(int flag) { return flag >= game::flag::selected(1) && flag <= game::flag::selected(game::flag::kItems); }
+bool isSelection(int flag) {
+    return flag >= game::flag::selected(1) && flag <= game::flag::selected(game::flag::kItems);
+}
 
 // A place is a view, by its number, or a close-up, by -1 - its k; 0 is neither.
 int roomPlace(float stripX) { return game::views::viewAt(stripX); }
@@ -25,7 +27,8 @@ int closeUpPlace(float stripX) { return -1 - game::views::itemViewAt(stripX); }
 int closeUpPlace(int item, int closeUp) { return closeUpPlace(game::views::itemViewX(item, closeUp)); }
 
 // The place that shows a button: a strip shows its child at -x when it stands at x.
-int placeOf(const engine::GameObject& button, const engine::GameObject& roomStrip, const engine::GameObject& itemStrip) {
+int placeOf(const engine::GameObject& button, const engine::GameObject& roomStrip,
+            const engine::GameObject& itemStrip) {
     for (const engine::GameObject* o = &button; o && o->parent(); o = o->parent()) {
         if (o->parent() == &roomStrip) return roomPlace(-o->localPosition().x);
         if (o->parent() == &itemStrip) return closeUpPlace(-o->localPosition().x);
@@ -41,7 +44,9 @@ int goToOf(const std::string& operation) {
     return 0;
 }
 
-bool isWayBack(const std::string& name) { return name == "Back" || name == "Left" || name == "Right" || name == "Close"; }
+bool isWayBack(const std::string& name) {
+    return name == "Back" || name == "Left" || name == "Right" || name == "Close";
+}
 
 bool has(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
@@ -99,7 +104,8 @@ int OrderFreeMoves::actorOf(const engine::Binding& b, std::size_t object, const 
     }
     if (op == "ITEM_CLOSE") return kNoActor;  // the close-up's close
     int item = 0;
-    if (const auto* rows = type == "MovesKelo" ? game::handlerRows(op) : nullptr) return actorOf(type + "." + op, *rows);
+    if (const auto* rows = type == "MovesKelo" ? game::handlerRows(op) : nullptr)
+        return actorOf(type + "." + op, *rows);
     if (type == "MoveAboutItemsKelo" && std::sscanf(op.c_str(), "OpenItem%d", &item) == 1)
         return actorOf(type + "." + op, game::openItemRows(item));
     if (type == "KeloAmime1" && op == "Anime1") return actorOf(type + "." + op, {game::KeloAmime1::sequenceRow()});
@@ -122,7 +128,8 @@ OrderFreeMoves::OrderFreeMoves(const engine::WorldStates& states, const engine::
         for (const engine::Binding& b : button->onClick) {
             int a = actorOf(b, i, locks);
             if (a != kNoActor) actor = (actor == kNoActor || actor == a) ? a : kUnknown;
-            if (b.target && b.operation) calls_[i] += b.target->type().name + "." + engine::describeCall(*b.operation, b.arg) + ";";
+            if (b.target && b.operation)
+                calls_[i] += b.target->type().name + "." + engine::describeCall(*b.operation, b.arg) + ";";
         }
         buttonActor_[i] = actor;
         wayBack_[i] = actor == kNoActor && isWayBack(object->name());
@@ -217,9 +224,13 @@ bool OrderFreeMoves::spent(const game::HandlerRow& row, const Group& group, cons
         return false;
     };
     for (int f : row.on)
-        if (!flags[static_cast<std::size_t>(f)] || has(clearers_[static_cast<std::size_t>(f)], kElsewhere) || undone(f, true)) return false;
+        if (!flags[static_cast<std::size_t>(f)] || has(clearers_[static_cast<std::size_t>(f)], kElsewhere) ||
+            undone(f, true))
+            return false;
     for (int f : row.off)
-        if (flags[static_cast<std::size_t>(f)] || has(setters_[static_cast<std::size_t>(f)], kElsewhere) || undone(f, false)) return false;
+        if (flags[static_cast<std::size_t>(f)] || has(setters_[static_cast<std::size_t>(f)], kElsewhere) ||
+            undone(f, false))
+            return false;
     return true;
 }
 
@@ -242,7 +253,8 @@ std::optional<std::set<int>> OrderFreeMoves::conflicts(const Group& group, const
         if (has(writers, kElsewhere) || has(erasers, kElsewhere)) return std::nullopt;
     }
     for (int f : read)
-        if (!isSelection(f) && !has(changed, f) && has((flags[static_cast<std::size_t>(f)] ? clearers_ : setters_)[static_cast<std::size_t>(f)], kElsewhere))
+        if (!isSelection(f) && !has(changed, f) &&
+            has((flags[static_cast<std::size_t>(f)] ? clearers_ : setters_)[static_cast<std::size_t>(f)], kElsewhere))
             return std::nullopt;
     for (std::size_t r = 0; r < actors_.size(); ++r) {
         int reader = static_cast<int>(r);
@@ -254,8 +266,10 @@ std::optional<std::set<int>> OrderFreeMoves::conflicts(const Group& group, const
             // make it change something.
             if (spent(row, group, flags)) continue;
             bool clash = false;
-            for (int f : row.on) clash = clash || has(changed, f) || (has(read, f) && !flags[static_cast<std::size_t>(f)]);
-            for (int f : row.off) clash = clash || has(changed, f) || (has(read, f) && flags[static_cast<std::size_t>(f)]);
+            for (int f : row.on)
+                clash = clash || has(changed, f) || (has(read, f) && !flags[static_cast<std::size_t>(f)]);
+            for (int f : row.off)
+                clash = clash || has(changed, f) || (has(read, f) && flags[static_cast<std::size_t>(f)]);
             if (clash) out.insert(reader);
         }
         // It does otherwise once the group's moves are made: a row that holds
@@ -276,7 +290,8 @@ std::optional<std::set<int>> OrderFreeMoves::conflicts(const Group& group, const
                     continue;
                 }
                 std::set<int> seen;
-                if ((test != 0 || shadowed) && !waitsFor(row, group, flags) && !harmless(row, group, reader, after, seen))
+                if ((test != 0 || shadowed) && !waitsFor(row, group, flags) &&
+                    !harmless(row, group, reader, after, seen))
                     out.insert(reader);
             }
         }

@@ -71,7 +71,8 @@ private:
     int actorOf(const std::string& name, std::vector<game::HandlerRow> rows);
     int actorOf(const engine::Binding& binding, std::size_t object, const std::vector<game::DialPuzzle*>& locks);
     const std::vector<std::int32_t>& buttonsOn(int place) const;
-    bool nothingLost(int place, const Group& group, int reader, const std::vector<int>& after, std::set<int>& seen) const;
+    bool nothingLost(int place, const Group& group, int reader, const std::vector<int>& after,
+                     std::set<int>& seen) const;
     bool harmless(const game::HandlerRow& row, const Group& group, int reader, const std::vector<int>& after,
                   std::set<int>& seen) const;
     bool waitsFor(const game::HandlerRow& row, const Group& group, const std::vector<bool>& flags) const;

@@ -29,7 +29,7 @@ struct HiddenDifference {
     std::string place;   // "view 135", "close-up ITEM9_1"
     std::string button;  // what the tap reaches where it does something
     engine::Vec2 point;
-    int item = 0;            // the item whose slot is tapped just before, or 0
+    int item = 0;  // the item whose slot is tapped just before, or 0
     // The flags the two states differ in that the tap reads (or all they
     // differ in): set where it does something, and clear there.
     std::vector<int> setWhereItDoes, clearWhereItDoes;
@@ -53,11 +53,11 @@ struct HintFault {
         Back,      // a tap brings an earlier stage back
     };
     Kind kind;
-    std::size_t stage = 0;    // the stage shown (Back: before the tap)
-    std::size_t earlier = 0;  // Back: the stage brought back
+    std::size_t stage = 0;       // the stage shown (Back: before the tap)
+    std::size_t earlier = 0;     // Back: the stage brought back
     std::vector<int> doneFlags;  // the flags that mark the shown stage done
-    std::string button;       // Back: the tap
-    Route route;              // to the state (Back: ending with the tap)
+    std::string button;          // Back: the tap
+    Route route;                 // to the state (Back: ending with the tap)
 };
 
 // What `kelo solve` found out about a room scene.
@@ -92,7 +92,7 @@ struct SolveReport {
     std::size_t states = 0;
     std::size_t flagCombinations = 0;  // of the states seen, how many differ in their flags
     bool everyOrder = false;           // the states are those of every order of moves, not of fewer
-    bool complete = true;  // false when --max-states stopped the search
+    bool complete = true;              // false when --max-states stopped the search
     double seconds = 0;
     std::vector<std::string> notes;  // taps that could not be followed, routes that did not replay
 

@@ -11,10 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "solve/fairness.h"
-#include "solve/look.h"
-#include "solve/move.h"
-#include "solve/order_free_moves.h"
+#include "engine/game_object.h"
 #include "engine/registry.h"
 #include "engine/scene_fader.h"
 #include "engine/scene_file.h"
@@ -31,9 +28,12 @@
 #include "game/move/moves_kelo.h"
 #include "game/text/stage_hint.h"
 #include "game/views.h"
-#include "engine/game_object.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sim/desktop_services.h"
+#include "solve/fairness.h"
+#include "solve/look.h"
+#include "solve/move.h"
+#include "solve/order_free_moves.h"
 
 namespace solve {
 
@@ -331,7 +331,7 @@ private:
         std::uint32_t dist = UINT32_MAX;  // taps from the start
         Move move;                        // the move from the parent
         bool expanded = false;
-        std::uint8_t endings = 0;  // bit e: a move here leaves for ending e
+        std::uint8_t endings = 0;   // bit e: a move here leaves for ending e
         std::uint32_t own = kNone;  // when its key leaves something out: the state's words in ownWords_
         bool folded = false;        // a close-up open over whichever view was first reached with it
         bool queued = false;        // in its stage's list of states to play
@@ -580,7 +580,8 @@ void Explorer::expand(std::uint32_t id) {
     for (const engine::TapTarget& t : targets) {
         onScreen.push_back(parts_->buttonObject.at(t.button));
         tappable_[static_cast<std::size_t>(onScreen.back())] = true;
-        if (closeUp && foldCloseUps_ && inRoom_[static_cast<std::size_t>(onScreen.back())]) throw CloseUpsLetTapsThrough();
+        if (closeUp && foldCloseUps_ && inRoom_[static_cast<std::size_t>(onScreen.back())])
+            throw CloseUpsLetTapsThrough();
     }
     std::vector<Action> actions = actionsOn(*parts_, targets);
     std::vector<const Action*> looking;
@@ -644,7 +645,8 @@ bool Explorer::play(const Action& action, int item) {
         pressObject(b, reads);
     }
     bool looked = false;
-    for (int k = 1; k <= game::flag::kItems; ++k) looked = looked || reads[static_cast<std::size_t>(game::flag::selected(k))];
+    for (int k = 1; k <= game::flag::kItems; ++k)
+        looked = looked || reads[static_cast<std::size_t>(game::flag::selected(k))];
 
     std::uint32_t id = origin_.id;
     if (auto scene = session_->leaving()) {
@@ -711,7 +713,8 @@ bool Explorer::play(const Action& action, int item) {
 }
 
 // A move that kept the flags: its state is one more of the stage's, to be played.
-void Explorer::within(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps, std::vector<int> read) {
+void Explorer::within(std::uint32_t from, std::uint32_t to, const Move& move, std::uint32_t taps,
+                      std::vector<int> read) {
     if (settings_.everyOrder) return follow(from, to, move, taps);
     if (reach(from, to, move, taps) && !read.empty()) {
         nodes_[to].wayRead = static_cast<std::uint32_t>(wayReads_.size());
@@ -735,7 +738,8 @@ void Explorer::follow(std::uint32_t from, std::uint32_t to, const Move& move, st
 // The flags the moves from the stage's first state to `node` read.
 std::vector<int> Explorer::wayTo(std::uint32_t node, std::uint32_t stage) const {
     std::vector<int> out;
-    for (std::uint32_t n = node; n != stages_[stage].entry && n != kNone && nodes_[n].stage == stage; n = nodes_[n].parent)
+    for (std::uint32_t n = node; n != stages_[stage].entry && n != kNone && nodes_[n].stage == stage;
+         n = nodes_[n].parent)
         if (nodes_[n].wayRead != kNone) {
             const std::vector<int>& r = wayReads_[nodes_[n].wayRead];
             out.insert(out.end(), r.begin(), r.end());
@@ -781,7 +785,8 @@ void Explorer::leaveStage(std::uint32_t stage) {
 std::optional<OrderFreeMoves::Group> Explorer::firstMoves(std::uint32_t stage) const {
     const std::vector<bool>& flags = stages_[stage].flags;
     auto hasExit = [&](int actor) {
-        return std::any_of(exits_.begin(), exits_.end(), [&](const Exit& e) { return orders_->actorOf(e.move.button) == actor; });
+        return std::any_of(exits_.begin(), exits_.end(),
+                           [&](const Exit& e) { return orders_->actorOf(e.move.button) == actor; });
     };
     std::optional<OrderFreeMoves::Group> best;
     for (const Exit& seed : exits_) {
@@ -855,10 +860,8 @@ SolveReport Explorer::run() {
     noReads_.assign(parts_->flags->flags.size(), false);
     fairness_ = std::make_unique<Fairness>(parts_->flags->flags.size(), parts_->unseen,
                                            parts_->hint ? stagesOf(*parts_->hint) : HintStages());
-    if (settings_.everyOrder)
-        playEveryOrder(report);
-    else
-        playStages(report);
+    if (settings_.everyOrder) playEveryOrder(report);
+    else playStages(report);
     report.states = nodes_.size();
     report.flagCombinations = fairness_->combinations();
     report.everyOrder = settings_.everyOrder;
@@ -966,7 +969,8 @@ Route Explorer::replay(const std::vector<Move>& moves, std::uint32_t last, Solve
             if (at) tapAt(*at);
         }
         bool closeUp = foldCloseUps_ && !(parts.itemStrip->localPosition().x == game::views::kItemStripClosedX);
-        if (m + 1 < path.size() && !sameWords(keyOf(states, parts, states.capture(), closeUp, roomStripNumber_), key(path[m + 1])))
+        if (m + 1 < path.size() &&
+            !sameWords(keyOf(states, parts, states.capture(), closeUp, roomStripNumber_), key(path[m + 1])))
             report.notes.push_back("The route through " + describe(move) + " did not play the same way again.");
     }
     // Leaving: the fade runs out, and the next frame switches the scene.
@@ -1034,8 +1038,8 @@ void Explorer::reportSoftlocks(SolveReport& report) {
         if (p != kNone && !alive[p]) {
             w = wayOf.at(p);
         } else {
-            auto it = std::find_if(ways.begin(), ways.end(),
-                                   [&](const Way& way) { return way.move == nodes_[v].move; });
+            auto it =
+                std::find_if(ways.begin(), ways.end(), [&](const Way& way) { return way.move == nodes_[v].move; });
             w = static_cast<std::size_t>(it - ways.begin());
             if (it == ways.end()) ways.push_back({nodes_[v].move, v, 0});
         }

@@ -85,8 +85,8 @@ TEST(CopiedProgramTest, WithoutItsFilesSaysWhereItLookedForEach) {
 
     auto noAssets = copy.run("--headless --scenes " + std::string(KELO_SCENES_DIR));
     EXPECT_EQ(noAssets.status, 2);
-    EXPECT_EQ(noAssets.out, "kelo: The pictures and sounds are in neither " + root + "/share/kelo/assets nor " +
-                                root + "/bin/assets; --assets DIR says where they are.\n");
+    EXPECT_EQ(noAssets.out, "kelo: The pictures and sounds are in neither " + root + "/share/kelo/assets nor " + root +
+                                "/bin/assets; --assets DIR says where they are.\n");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -159,8 +159,9 @@ TEST(DataFolderTest, AnUnusableDataFolderLogsOneLineAndTheGamePlays) {
         {file, "NotSaved"}, {"/dev/null", "NotSaved"}, {"/proc", "NotSaved"}, {cacheIsAFile, "Saved"}};
     for (const auto& [data, notice] : cases) {
         SCOPED_TRACE(data);
-        Result run = kelo("--headless --trace --seconds 10.5 --script " + script.string() + " --data-dir " +
-                          data.string(), "TMPDIR=" + temporary.string());
+        Result run =
+            kelo("--headless --trace --seconds 10.5 --script " + script.string() + " --data-dir " + data.string(),
+                 "TMPDIR=" + temporary.string());
         ASSERT_EQ(run.status, 0) << run.out;
         std::istringstream lines(run.out);
         int errors = 0;
@@ -176,7 +177,8 @@ TEST(DataFolderTest, AnUnusableDataFolderLogsOneLineAndTheGamePlays) {
         EXPECT_EQ(errors, 1) << run.out;
         EXPECT_NE(run.out.find("show Canvas/Menu/" + std::string(notice) + "\n"), std::string::npos) << run.out;
         ASSERT_FALSE(shared.empty()) << run.out;
-        EXPECT_EQ(shared.rfind(temporary.string(), 0), 0u) << "the picture went to the temporary folder, not " << shared;
+        EXPECT_EQ(shared.rfind(temporary.string(), 0), 0u)
+            << "the picture went to the temporary folder, not " << shared;
         EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "the run's temporary folder outlives it";
     }
 }
@@ -190,7 +192,8 @@ TEST(DataFolderTest, ABrokenStoreMovedAsideIsToldOnStderrWithoutTrace) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "kelo: Preferences file '" + (dir.path() / "preferences.db").string() +
                            "' could not be used (file is not a database); moved it to '" +
-                           (dir.path() / "preferences.db.broken-1").string() + "' and started with empty preferences.\n");
+                           (dir.path() / "preferences.db.broken-1").string() +
+                           "' and started with empty preferences.\n");
 }
 
 // A font file emptied behind fontconfig's cache: fontconfig still names it,
@@ -204,16 +207,17 @@ TEST(HeadlessRunnerTest, AFontThatCannotBeOpenedLeavesTheTextsUndrawnWithOneLine
     auto font = dir.path() / "fonts" / installed->path.filename();
     std::filesystem::create_directories(font.parent_path());
     std::filesystem::copy_file(installed->path, font);
-    auto config = dir.write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" + font.parent_path().string() +
-                                              "</dir><cachedir>" + (dir.path() / "cache").string() +
-                                              "</cachedir></fontconfig>");
+    auto config =
+        dir.write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" + font.parent_path().string() +
+                                    "</dir><cachedir>" + (dir.path() / "cache").string() + "</cachedir></fontconfig>");
     std::string environment = "FONTCONFIG_FILE=" + config.string();
     ASSERT_EQ(testing_support::runProgram(environment + " fc-cache " + font.parent_path().string()).status, 0);
     std::filesystem::resize_file(font, 0);
 
     Result run = kelo("--headless --trace --seconds 8 --data-dir " + dir.path().string(), environment);
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find(" log-error The font " + font.string() + " cannot be opened: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" log-error The font " + font.string() + " cannot be opened: "), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("; texts are not drawn.\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("scene kelotitle"), std::string::npos) << run.out;
 }

@@ -18,8 +18,8 @@ TEST(HeadlessScreenshotTest, AScriptedScreenshotOfTheTitleIsA1080By1920RgbPictur
     testing_support::TempDir dir;
     auto shot = dir.path() / "title.png";
     auto script = dir.write("shot.txt", "13.5 screenshot " + shot.string() + "\n");
-    std::string command = std::string(KELO_BINARY) + " --headless --ads fill=0 --seconds 14 --script " + script.string() +
-                          " --data-dir " + dir.path().string() + " >/dev/null 2>&1";
+    std::string command = std::string(KELO_BINARY) + " --headless --ads fill=0 --seconds 14 --script " +
+                          script.string() + " --data-dir " + dir.path().string() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     platform::sdl::SdlLibraries libraries(0);

@@ -30,10 +30,10 @@ TEST(PlaceholderAssetsTest, EveryPictureAndSoundOfASceneIsFoundOnce) {
     tools::collectAssets(scene, list);
     const auto& needs = list.needs();
     ASSERT_EQ(needs.size(), 8u);
-    EXPECT_TRUE(needs.at("pictures/quit.png").covered);  // its label sits over it
+    EXPECT_TRUE(needs.at("pictures/quit.png").covered);     // its label sits over it
     EXPECT_FALSE(needs.at("pictures/button.png").covered);  // shown bare once
     EXPECT_TRUE(needs.at("pictures/button.png").button);
-    EXPECT_EQ(needs.at("pictures/button.png").width, 600);  // the larger of its two uses
+    EXPECT_EQ(needs.at("pictures/button.png").width, 600);     // the larger of its two uses
     EXPECT_TRUE(needs.at("pictures/button.png").mixedShapes);  // wide there, square here
     EXPECT_FALSE(needs.at("pictures/back.png").button);
     EXPECT_EQ(needs.at("pictures/back.png").height, 1920);
@@ -51,7 +51,8 @@ TEST(PlaceholderAssetsTest, PathsLeavingTheAssetsFolderAreRefused) {
 
 TEST(PlaceholderAssetsTest, MadeFilesDecodeAsPicturesAndSoundsOfTheirKind) {
     platform::sdl::SdlLibraries libraries(0);
-    auto png = platform::encodeRgbPng(tools::placeholderPicture({"pictures/button.png", AssetNeed::Kind::Picture, 600, 150, true}));
+    auto png = platform::encodeRgbPng(
+        tools::placeholderPicture({"pictures/button.png", AssetNeed::Kind::Picture, 600, 150, true}));
     SDL_Surface* picture = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
     ASSERT_NE(picture, nullptr) << IMG_GetError();
     EXPECT_EQ(picture->w, 300);
@@ -62,7 +63,8 @@ TEST(PlaceholderAssetsTest, MadeFilesDecodeAsPicturesAndSoundsOfTheirKind) {
         SDL_AudioSpec spec{};
         Uint8* samples = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &samples, &length))
+        if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &samples,
+                            &length))
             return -1.0;
         SDL_FreeWAV(samples);
         return static_cast<double>(length) / (spec.freq * 2);

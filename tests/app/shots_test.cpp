@@ -39,7 +39,8 @@ TEST(ShotsTest, WritesEveryViewCloseUpAndTheContactSheetInTheGivenState) {
     int counts[] = {3, 3, 3, 3, 3, 3, 3, 4, 4, 12};
     for (int a = 1; a <= 10; ++a)
         for (int b = 1; b <= counts[a - 1]; ++b)
-            EXPECT_TRUE(std::filesystem::exists(shots / ("item" + std::to_string(a) + "_" + std::to_string(b) + ".png")))
+            EXPECT_TRUE(
+                std::filesystem::exists(shots / ("item" + std::to_string(a) + "_" + std::to_string(b) + ".png")))
                 << a << "_" << b;
 
     platform::sdl::SdlLibraries libraries(0);

@@ -23,8 +23,8 @@ using testing_support::runKelo;
 TEST(SolveCommandTest, ReportsAndExitsOneOnARoomThatCannotBeFinished) {
     testing_support::TempDir dir;
     Fixture{}.writeTo(dir);
-    auto text = runKelo("solve --scenes " + dir.path().string() + " --walkthrough-dir " +
-                        (dir.path() / "walk").string());
+    auto text =
+        runKelo("solve --scenes " + dir.path().string() + " --walkthrough-dir " + (dir.path() / "walk").string());
     EXPECT_EQ(text.status, 1) << text.out;
     EXPECT_NE(text.out.find("keloending2: not reachable"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("tapping Canvas/PanelRooms/View001/Place8 (MovesKelo.Item8use2kelo)"), std::string::npos)
@@ -57,8 +57,10 @@ TEST(SolveCommandTest, ExitsZeroOnlyForAFairRoomSearchedToTheEnd) {
          {.unmarkedDoor = true},
          "",
          1,
-         {"view 1, tapping Canvas/PanelRooms/View001/Door at 0 300: does something with flag 114 set, nothing otherwise",
-          "The room is not fair: 1 hidden difference, 0 taps of silent progress, 0 hint faults", "The room can be finished"}},
+         {"view 1, tapping Canvas/PanelRooms/View001/Door at 0 300: does something with flag 114 set, nothing "
+          "otherwise",
+          "The room is not fair: 1 hidden difference, 0 taps of silent progress, 0 hint faults",
+          "The room can be finished"}},
         {"fair, searched under a limit reached after both endings",
          {},
          "--max-states 5",
@@ -72,7 +74,8 @@ TEST(SolveCommandTest, ExitsZeroOnlyForAFairRoomSearchedToTheEnd) {
         c.room.writeTo(dir);
         auto run = runKelo("solve --scenes " + dir.path().string() + " " + c.options);
         EXPECT_EQ(run.status, c.status) << run.out;
-        for (const std::string& line : c.says) EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+        for (const std::string& line : c.says)
+            EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 
         json doc = json::parse(runKelo("solve --json --scenes " + dir.path().string() + " " + c.options).out);
         EXPECT_EQ(doc["finishable"].get<bool>() && doc["fair"].get<bool>(), c.status == 0);

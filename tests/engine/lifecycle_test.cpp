@@ -67,9 +67,7 @@ KELO_REGISTER(Switcher) {
     KELO_FIELD(onAt);
 }
 
-const engine::OperationInfo& op(const char* name) {
-    return *engine::Registry::instance().of<Probe>().operation(name);
-}
+const engine::OperationInfo& op(const char* name) { return *engine::Registry::instance().of<Probe>().operation(name); }
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -110,12 +108,11 @@ TEST_F(LifecycleTest, AStepSwitchingOthersOnOrOffReachesThoseMadeAfterItInTheSam
     std::vector<std::string> steps;
     for (auto& line : journal)
         if (line.find("awake") == std::string::npos) steps.push_back(line);
-    EXPECT_EQ(steps, (std::vector<std::string>{
-                         "Early.onEnable", "Late.onEnable",                                 // loading
-                         "Early.start", "Late.start", "Early.update", "Late.update",         // frame 0
-                         "Early.update", "Early.onDisable", "Late.onDisable",               // frame 1
-                         "Early.onEnable", "Late.onEnable", "Late.update",                  // frame 3
-                         "Early.update", "Late.update"}));                                  // frame 4
+    EXPECT_EQ(steps, (std::vector<std::string>{"Early.onEnable", "Late.onEnable",                           // loading
+                                               "Early.start", "Late.start", "Early.update", "Late.update",  // frame 0
+                                               "Early.update", "Early.onDisable", "Late.onDisable",         // frame 1
+                                               "Early.onEnable", "Late.onEnable", "Late.update",            // frame 3
+                                               "Early.update", "Late.update"}));                            // frame 4
 }
 
 TEST_F(LifecycleTest, DestroyedComponentIsGoneAtOnceAndReferencesReadNull) {

@@ -47,8 +47,10 @@ KELO_REGISTER(Snapper) { KELO_OP(Snap); }
 
 struct Fixture {
     Fixture() {
-        dir.write("prefabs/Fader.json", R"({"objects": [ {"name": "Fader", "components": [{"type": "SceneFader"}]} ]})");
-        dir.write("one.json", R"({"objects": [ {"prefab": "Fader"}, {"name": "Thing", "components": [{"type": "Snapper"}]} ]})");
+        dir.write("prefabs/Fader.json",
+                  R"({"objects": [ {"name": "Fader", "components": [{"type": "SceneFader"}]} ]})");
+        dir.write("one.json",
+                  R"({"objects": [ {"prefab": "Fader"}, {"name": "Thing", "components": [{"type": "Snapper"}]} ]})");
         dir.write("two.json", R"({"objects": [ {"prefab": "Fader"}, {"name": "Other"} ]})");
         game = std::make_unique<testing_support::TestGame>(dir.path());
         game->world->loadScene("one");

@@ -50,7 +50,8 @@ std::string sceneWith(const std::string& finderFields, const std::string& extra 
     return R"({"objects": [
       {"name": "Root", "children": [
         {"name": "Target", "components": [{"type": "Other"}]},
-        {"name": "Holder", "components": [{"type": "Finder")" + finderFields + R"(}]})" + extra + R"(
+        {"name": "Holder", "components": [{"type": "Finder")" +
+           finderFields + R"(}]})" + extra + R"(
       ]}
     ]})";
 }
@@ -75,7 +76,7 @@ TEST(SceneFileTest, FieldsAndReferencesAreReadAndCreationStepsSeeTheWholeScene) 
 struct BrokenCase {
     const char* what;
     std::string text;
-    std::string expected;  // the one message, file and place included
+    std::string expected;                                           // the one message, file and place included
     std::vector<std::pair<std::string, std::string>> prefabs = {};  // name, text
 };
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
@@ -110,24 +111,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "broken.json: Root/Holder/Finder.many[1]: no object \"Gone\" in this scene"},
         BrokenCase{"wrong type", sceneWith(R"(, "count": "three")"),
                    "broken.json: Root/Holder/Finder.count: expected a whole number"},
-        BrokenCase{"unknown operation",
-                   sceneWith("", R"(, {"name": "B", "components": [{"type": "Button", "onClick": ["Root/Holder/Finder.Nope"]}]})"),
-                   "broken.json: Root/B/Button.onClick[0]: Finder has no operation \"Nope\""},
-        BrokenCase{"argument of the wrong kind",
-                   sceneWith("", R"js(, {"name": "B", "components": [{"type": "Button", "onClick": ["Root/Holder/Finder.Take(x)"]}]})js"),
-                   "broken.json: Root/B/Button.onClick[0]: Finder.Take takes a whole number"},
-        BrokenCase{"component missing on the bound object",
-                   sceneWith("", R"(, {"name": "B", "components": [{"type": "Button", "onClick": ["Root/Target/Finder.Go"]}]})"),
-                   "broken.json: Root/B/Button.onClick[0]: object \"Root/Target\" has no Finder component"},
+        BrokenCase{
+            "unknown operation",
+            sceneWith("",
+                      R"(, {"name": "B", "components": [{"type": "Button", "onClick": ["Root/Holder/Finder.Nope"]}]})"),
+            "broken.json: Root/B/Button.onClick[0]: Finder has no operation \"Nope\""},
+        BrokenCase{
+            "argument of the wrong kind",
+            sceneWith(
+                "",
+                R"js(, {"name": "B", "components": [{"type": "Button", "onClick": ["Root/Holder/Finder.Take(x)"]}]})js"),
+            "broken.json: Root/B/Button.onClick[0]: Finder.Take takes a whole number"},
+        BrokenCase{
+            "component missing on the bound object",
+            sceneWith("",
+                      R"(, {"name": "B", "components": [{"type": "Button", "onClick": ["Root/Target/Finder.Go"]}]})"),
+            "broken.json: Root/B/Button.onClick[0]: object \"Root/Target\" has no Finder component"},
         BrokenCase{"unknown object key", R"({"objects": [ {"name": "A", "colour": 3} ]})",
                    "broken.json: A: unknown key \"colour\""},
         // The painter and the audio would read these wherever they point.
         BrokenCase{"a picture by an absolute path",
                    R"({"objects": [{"name": "A", "components": [{"type": "Image", "picture": "/etc/passwd"}]}]})",
                    "broken.json: A/Image.picture: \"/etc/passwd\" leaves the assets folder (no root, no \"..\")"},
-        BrokenCase{"a picture up out of the assets folder",
-                   R"({"objects": [{"name": "A", "components": [{"type": "Image", "picture": "pictures/../../x.png"}]}]})",
-                   "broken.json: A/Image.picture: \"pictures/../../x.png\" leaves the assets folder (no root, no \"..\")"},
+        BrokenCase{
+            "a picture up out of the assets folder",
+            R"({"objects": [{"name": "A", "components": [{"type": "Image", "picture": "pictures/../../x.png"}]}]})",
+            "broken.json: A/Image.picture: \"pictures/../../x.png\" leaves the assets folder (no root, no \"..\")"},
         BrokenCase{"music up out of the assets folder",
                    R"({"objects": [{"name": "A", "components": [{"type": "MusicPlayer", "clip": "../music.ogg"}]}]})",
                    "broken.json: A/MusicPlayer.clip: \"../music.ogg\" leaves the assets folder (no root, no \"..\")"}));
@@ -172,7 +181,8 @@ std::string path64() {
 INSTANTIATE_TEST_SUITE_P(
     Hostile, BrokenSceneTest,
     ::testing::Values(
-        BrokenCase{"a prefab that lists itself ten times", R"({"objects": [{"prefab": "Loop"}]})",
+        BrokenCase{"a prefab that lists itself ten times",
+                   R"({"objects": [{"prefab": "Loop"}]})",
                    "broken.json: (prefab): the prefab \"Loop\" includes itself: Loop > Loop",
                    {{"Loop", "{\"objects\": [" + repeated(R"({"prefab": "Loop"})", 10) + "]}"}}},
         BrokenCase{"a prefab that includes itself through another",
@@ -186,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "broken.json: " + path64() + ": objects nest more than 64 levels deep"},
         BrokenCase{"a number too large for JSON", "{\"objects\": [\n  {\"name\": \"A\", \"rotation\": 1e999}]}",
                    "broken.json: number overflow parsing '1e999' at line 2, column 33"},
-        BrokenCase{"a number too large for JSON in a prefab", R"({"objects": [{"prefab": "Big"}]})",
+        BrokenCase{"a number too large for JSON in a prefab",
+                   R"({"objects": [{"prefab": "Big"}]})",
                    "broken.json: (prefab): prefabs/Big.json: number overflow parsing '1e999' at line 1, column 48",
                    {{"Big", R"({"objects": [{"name": "A", "position": [0, 1e999]}]})"}}},
         BrokenCase{"a number too large for a field", R"({"objects": [{"name": "A", "rotation": 1e300}]})",
@@ -207,7 +218,8 @@ TEST(SceneFileTest, CheckReportsEveryProblemOfEveryScene) {
 
 TEST(SceneFileTest, PrefabObjectsTakeThePlaceOfTheirEntry) {
     testing_support::TempDir dir;
-    dir.write("prefabs/Pair.json", R"({"objects": [ {"name": "One"}, {"name": "Two", "components": [{"type": "Other"}]} ]})");
+    dir.write("prefabs/Pair.json",
+              R"({"objects": [ {"name": "One"}, {"name": "Two", "components": [{"type": "Other"}]} ]})");
     dir.write("s.json", R"({"objects": [ {"name": "Root", "children": [ {"prefab": "Pair"} ]},
                                          {"name": "Holder", "components": [{"type": "Finder", "target": "Root/Two"}]} ]})");
     engine::SceneLibrary library(dir.path());

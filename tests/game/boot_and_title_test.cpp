@@ -173,13 +173,13 @@ TEST_P(PrivacyPolicyTest, JapaneseGetsTheJapanesePageEveryOtherLanguageTheEnglis
     EXPECT_EQ(t.game.platform.device.urls[0], GetParam().page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PrivacyPolicyTest,
-                         ::testing::Values(LanguageCase{platform::Language::Japanese, "https://example.com/privacy/ja/"},
-                                           LanguageCase{platform::Language::English, "https://example.com/privacy/en/"},
-                                           LanguageCase{platform::Language::Korean, "https://example.com/privacy/en/"},
-                                           LanguageCase{platform::Language::ChineseTraditional,
-                                                        "https://example.com/privacy/en/"},
-                                           LanguageCase{platform::Language::Other, "https://example.com/privacy/en/"}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PrivacyPolicyTest,
+    ::testing::Values(LanguageCase{platform::Language::Japanese, "https://example.com/privacy/ja/"},
+                      LanguageCase{platform::Language::English, "https://example.com/privacy/en/"},
+                      LanguageCase{platform::Language::Korean, "https://example.com/privacy/en/"},
+                      LanguageCase{platform::Language::ChineseTraditional, "https://example.com/privacy/en/"},
+                      LanguageCase{platform::Language::Other, "https://example.com/privacy/en/"}));
 
 TEST(TitleTest, FollowYouTubeAsksForTheSubscribePrompt) {
     AtTitle t;

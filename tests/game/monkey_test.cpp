@@ -75,7 +75,8 @@ private:
         std::vector<engine::Vec2> buttons;
         for (const auto& root : game_.world->roots()) collectButtons(*root, buttons);
         engine::Vec2 at{static_cast<float>(pick(-540, 540)), static_cast<float>(pick(-960, 960))};
-        if (!buttons.empty() && pick(0, 1) == 0) at = buttons[static_cast<std::size_t>(pick(0, static_cast<int>(buttons.size()) - 1))];
+        if (!buttons.empty() && pick(0, 1) == 0)
+            at = buttons[static_cast<std::size_t>(pick(0, static_cast<int>(buttons.size()) - 1))];
         note("tap " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)));
         game_.world->tapAt(at);
     }
@@ -125,10 +126,10 @@ TEST(MonkeyTest, RandomPlayOfEverySceneKeepsTheFlagsWithinTheirRules) {
         // The events shared out among the scenes.
         for (int i = 0, events = kEvents / count + (s < kEvents % count); i < events; ++i) {
             std::string failure;
-            ASSERT_TRUE(monkey.step(failure)) << failure << " after event " << i << " from scene "
-                                              << scenes[static_cast<std::size_t>(s)] << " (seed " << seed
-                                              << "); the last events:\n"
-                                              << monkey.recent();
+            ASSERT_TRUE(monkey.step(failure))
+                << failure << " after event " << i << " from scene " << scenes[static_cast<std::size_t>(s)] << " (seed "
+                << seed << "); the last events:\n"
+                << monkey.recent();
         }
     }
 }

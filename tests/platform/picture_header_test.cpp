@@ -41,13 +41,13 @@ TEST(PictureHeaderTest, ReadsTheDeclaredSizeOfPngAndEachKindOfWebp) {
         // The signature, then width - 1 and height - 1 in 14 bits each.
         {"lossless WebP", riff("VP8L", std::string("\x2f\x37\xc4\xdf\x01", 5)), {{1080, 1920}}},
         // Flags and three reserved bytes, then width - 1 and height - 1 in 24 bits each.
-        {"extended WebP", riff("VP8X", std::string("\x10\0\0\0\xff\xff\xff\xff\xff\xff", 10)),
-         {{1u << 24, 1u << 24}}},
+        {"extended WebP", riff("VP8X", std::string("\x10\0\0\0\xff\xff\xff\xff\xff\xff", 10)), {{1u << 24, 1u << 24}}},
         {"PNG cut short in its size", png(1080, 1920).substr(0, 23), std::nullopt},
         {"lossy WebP without its start code", riff("VP8 ", std::string("\x10\x02\x00\x00\x00\x00\x38\x04\x80\x07", 10)),
          std::nullopt},
         {"extended WebP cut short", riff("VP8X", std::string("\x10\0\0\0\xff\xff", 6)), std::nullopt},
-        {"a RIFF file of another kind", "RIFF" + std::string(4, '\0') + "WAVEfmt " + std::string(20, '\0'), std::nullopt},
+        {"a RIFF file of another kind", "RIFF" + std::string(4, '\0') + "WAVEfmt " + std::string(20, '\0'),
+         std::nullopt},
         {"JPEG", std::string("\xff\xd8\xff\xe0\x00\x10JFIF", 10) + std::string(20, '\0'), std::nullopt},
         {"nothing", "", std::nullopt},
     };

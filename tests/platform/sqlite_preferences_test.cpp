@@ -376,9 +376,21 @@ TEST_F(SqlitePreferencesTest, AnEmptyFileIsANewStoreNotDamage) {
 
 TEST_F(SqlitePreferencesTest, KeysAreDataNeverSql) {
     const std::vector<std::string> keys = {
-        "a'; DROP TABLE x; --", "x'); DROP TABLE preferences; --", "\"double\" and 'single'",
-        "semi;colon;", "?1", "%", "_", "", "Key", "key", "key ", "clé", "line\nbreak",
-        std::string("nul\0inside", 10), "nul",
+        "a'; DROP TABLE x; --",
+        "x'); DROP TABLE preferences; --",
+        "\"double\" and 'single'",
+        "semi;colon;",
+        "?1",
+        "%",
+        "_",
+        "",
+        "Key",
+        "key",
+        "key ",
+        "clé",
+        "line\nbreak",
+        std::string("nul\0inside", 10),
+        "nul",
     };
     {
         auto prefs = open(file());
@@ -480,11 +492,11 @@ TEST_F(SqlitePreferencesTest, AReadOnlySaveIsReadInPlaceAndOnlySavingFails) {
         fs::perms file, folder;
     };
     const fs::perms writable = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
-    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                               fs::perms::others_read;
-    for (const Case& c : {Case{"read-only file", fs::perms::owner_read, writable},
-                          Case{"read-only folder", writable, readOnly},
-                          Case{"both read-only", fs::perms::owner_read, readOnly}}) {
+    const fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::others_read;
+    for (const Case& c :
+         {Case{"read-only file", fs::perms::owner_read, writable}, Case{"read-only folder", writable, readOnly},
+          Case{"both read-only", fs::perms::owner_read, readOnly}}) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const fs::path saved = folder.path() / "prefs.db";
@@ -622,8 +634,8 @@ void makeStoreWithManyPages(const fs::path& file) {
 // tables, and ruins every page behind it.
 void ruinPagesBehindTheFirst(const fs::path& file) {
     std::string bytes = readBytes(file);
-    const auto pageSize = static_cast<std::size_t>(static_cast<unsigned char>(bytes[16]) << 8 |
-                                                   static_cast<unsigned char>(bytes[17]));
+    const auto pageSize =
+        static_cast<std::size_t>(static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]));
     ASSERT_GT(bytes.size(), 2 * pageSize);
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(pageSize), bytes.end(), '\x5a');
     writeBytes(file, bytes);
@@ -645,8 +657,7 @@ void reshapeTheTables(const fs::path& file) {
 class DamagedStoreTest : public StoreTest, public testing::WithParamInterface<Damage> {};
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest,
-                         testing::Values(Damage{"Garbage", fillWithGarbage},
-                                         Damage{"RuinedPages", ruinAStore},
+                         testing::Values(Damage{"Garbage", fillWithGarbage}, Damage{"RuinedPages", ruinAStore},
                                          Damage{"ReshapedTables", reshapeTheTables}),
                          [](const testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
 

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/solve_command.h"
-#include "solve/solver.h"
 #include "engine/scene_file.h"
+#include "solve/solver.h"
 #include "support/solve_rooms.h"
 
 namespace {
@@ -32,8 +32,8 @@ std::string replay(const std::filesystem::path& scenes, const solve::SolveReport
 }
 
 const solve::SolveReport::WayIn* wayInThrough(const solve::SolveReport& report, const std::string& button) {
-    auto it = std::find_if(report.waysIn.begin(), report.waysIn.end(),
-                           [&](const auto& w) { return w.button == button; });
+    auto it =
+        std::find_if(report.waysIn.begin(), report.waysIn.end(), [&](const auto& w) { return w.button == button; });
     return it == report.waysIn.end() ? nullptr : &*it;
 }
 
@@ -94,7 +94,8 @@ TEST(SolveTest, FewerOrdersFindTheEndingsAndSoftlocksThatEveryOrderFinds) {
     testing_support::TempDir planted, finishable;
     Fixture{}.writeTo(planted);
     Fixture{.placeForGood = false, .wayToView200 = true}.writeTo(finishable);
-    for (const std::filesystem::path& room : {planted.path(), finishable.path(), std::filesystem::path(KELO_TESTROOM_SCENES_DIR)}) {
+    for (const std::filesystem::path& room :
+         {planted.path(), finishable.path(), std::filesystem::path(KELO_TESTROOM_SCENES_DIR)}) {
         SCOPED_TRACE(room.string());
         engine::SceneLibrary scenes(room);
         solve::SolveSettings every, fewer;
@@ -133,7 +134,10 @@ TEST(SolveFairnessTest, FindsEachPlantedUnfairnessAndNoneInTheFairRoom) {
         {"a lever that changes nothing on screen, and nothing once pulled", {.silentLever = true}, 1, 1, {}},
         {"a stage whose flag is never set", {.doneFlags = {120, 114, -1}}, 0, 0, {Kind::Undoable}},
         {"no stage left to show once the switch is up", {.doneFlags = {114}}, 0, 0, {Kind::Finished}},
-        {"only the last stage, while the switch is still to go up", {.farFromHub = false, .doneFlags = {-1}}, 0, 0,
+        {"only the last stage, while the switch is still to go up",
+         {.farFromHub = false, .doneFlags = {-1}},
+         0,
+         0,
          {Kind::Unhinted}},
         {"item 8 placed, then taken back", {.placeAndTakeBack = true, .doneFlags = {127, 114, -1}}, 0, 0, {Kind::Back}},
     };

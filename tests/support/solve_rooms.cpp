@@ -55,8 +55,7 @@ json back() { return hotspot("Back", 0, -750, std::string(kRoom) + ".STAGE001");
 std::string roomScene(json views, json closeUps, const std::vector<int>& items, json barButtons, json hint,
                       json notes) {
     json frames = json::array(), slots = json::array();
-    json controller = {
-        {"type", "MovesKelo"}, {"PanelRooms", "Canvas/PanelRooms"}, {"PanelItems", "Canvas/PanelItems"}};
+    json controller = {{"type", "MovesKelo"}, {"PanelRooms", "Canvas/PanelRooms"}, {"PanelItems", "Canvas/PanelItems"}};
     json inventory = {{"type", "ItemWakuKelo"}, {"PanelItems", "Canvas/PanelItems"}};
     json icons = {{"type", "IconShowDelKelo"}};
     for (int n = 1; n <= 10; ++n) {
@@ -82,24 +81,23 @@ std::string roomScene(json views, json closeUps, const std::vector<int>& items, 
     notes.insert(notes.begin(), controller);
     json clips = json::array();
     for (int n = 0; n < 29; ++n) clips.push_back("se.wav");
-    json scene = {{"objects",
-                   {{{"name", "keloFlagManager"}, {"components", {{{"type", "keloFlagManager"}}}}},
-                    {{"name", "keloAudioManager"},
-                     {"components", {{{"type", "keloAudioManager"}, {"clip", clips}}}}},
-                    {{"name", "SceneFader"}, {"components", {{{"type", "SceneFader"}}}}},
-                    {{"name", "Canvas"},
-                     {"size", {1080, 1920}},
-                     {"children",
-                      {{{"name", "PanelRooms"}, {"children", views}},
-                       {{"name", "PanelItems"}, {"position", {-2500, 0}}, {"children", closeUps}},
-                       {{"name", "Room"}, {"components", notes}},
-                       {{"name", "Hint"}, {"active", false}, {"components", hint}},
-                       {{"name", "Inventory"},
-                        {"position", {0, -700}},
-                        {"size", {1080, 120}},
-                        {"components",
-                         {inventory, icons, {{"type", "MoveAboutItemsKelo"}, {"PanelItems", "Canvas/PanelItems"}}}},
-                        {"children", slotChildren}}}}}}}};
+    json scene = {
+        {"objects",
+         {{{"name", "keloFlagManager"}, {"components", {{{"type", "keloFlagManager"}}}}},
+          {{"name", "keloAudioManager"}, {"components", {{{"type", "keloAudioManager"}, {"clip", clips}}}}},
+          {{"name", "SceneFader"}, {"components", {{{"type", "SceneFader"}}}}},
+          {{"name", "Canvas"},
+           {"size", {1080, 1920}},
+           {"children",
+            {{{"name", "PanelRooms"}, {"children", views}},
+             {{"name", "PanelItems"}, {"position", {-2500, 0}}, {"children", closeUps}},
+             {{"name", "Room"}, {"components", notes}},
+             {{"name", "Hint"}, {"active", false}, {"components", hint}},
+             {{"name", "Inventory"},
+              {"position", {0, -700}},
+              {"size", {1080, 120}},
+              {"components", {inventory, icons, {{"type", "MoveAboutItemsKelo"}, {"PanelItems", "Canvas/PanelItems"}}}},
+              {"children", slotChildren}}}}}}}};
     return scene.dump();
 }
 
@@ -128,8 +126,11 @@ std::string Fixture::room() const {
                                       {"boxButton", {lock + "/Dial1", lock + "/Dial2"}},
                                       {"boxPicture", pictures},
                                       {"answer", {1, 2}}});
-    json views = {view(1, hub), view(42, {back()}), lockView,
-                  view(49, {hotspot("End1", 0, 0, std::string(kRoom) + ".GameEnding1")}), view(70, {back()}),
+    json views = {view(1, hub),
+                  view(42, {back()}),
+                  lockView,
+                  view(49, {hotspot("End1", 0, 0, std::string(kRoom) + ".GameEnding1")}),
+                  view(70, {back()}),
                   view(142, {back()}),
                   view(200, {hotspot("End2", 0, 0, std::string(kRoom) + ".GameEnding2"), back()})};
     json closeUps = {closeUp("Item8_1", 21, json::array()),

@@ -70,10 +70,8 @@ Samples pad(double hz, double seconds, double) {
         for (float& s : out) {
             // A band-limited saw: the jump smoothed over one sample each side.
             double saw = 2 * phase - 1;
-            if (phase < step)
-                saw -= (phase / step) * (2 - phase / step) - 1;
-            else if (phase > 1 - step)
-                saw -= ((phase - 1) / step) * (2 + (phase - 1) / step) + 1;
+            if (phase < step) saw -= (phase / step) * (2 - phase / step) - 1;
+            else if (phase > 1 - step) saw -= ((phase - 1) / step) * (2 + (phase - 1) / step) + 1;
             s += static_cast<float>(0.5 * saw);
             phase += step;
             if (phase >= 1) phase -= 1;
@@ -130,10 +128,8 @@ double pitchOf(const std::string& name, const std::string& where) {
         throw std::invalid_argument(where + "\"" + name + "\" is no note");
     int semitone = kSteps[name[0] - 'a'];
     std::size_t at = 1;
-    if (name[at] == '#')
-        ++semitone, ++at;
-    else if (name[at] == 'b' && at + 1 < name.size())
-        --semitone, ++at;
+    if (name[at] == '#') ++semitone, ++at;
+    else if (name[at] == 'b' && at + 1 < name.size()) --semitone, ++at;
     if (at + 1 != name.size() || name[at] < '0' || name[at] > '8')
         throw std::invalid_argument(where + "\"" + name + "\" has no octave 0 to 8");
     int midi = 12 * (name[at] - '0' + 1) + semitone;
@@ -265,8 +261,11 @@ Channels render(const Piece& piece) {
 
 const std::vector<Piece>& pieces() {
     static const std::vector<Piece> kPieces = {
-        {"music/title.ogg", "the title: a music-box waltz in A minor over harp and strings, the house at dusk",
-         76, 3, 16,
+        {"music/title.ogg",
+         "the title: a music-box waltz in A minor over harp and strings, the house at dusk",
+         76,
+         3,
+         16,
          "a2+e3+a3+c4:3 | f2+c3+f3+a3:3 | c3+g3+c4+e4:3 | g2+d3+g3+b3:3 |"
          "a2+e3+a3+c4:3 | f2+c3+f3+a3:3 | d3+a3+d4+f4:3 | e2+b2+e3+g#3:3 |"
          "a2+e3+a3+c4:3 | f2+c3+f3+a3:3 | c3+g3+c4+e4:3 | g2+d3+g3+b3:3 |"
@@ -279,8 +278,11 @@ const std::vector<Piece>& pieces() {
           {harp, 0.45, -0.3, "", {0, 1, 2, 3, 2, 1}},
           {pad, 0.12, 0}},
          0.35},
-        {"music/room.ogg", "the room: a slow electric piano in D minor, a clock ticking, strings; calm for thinking",
-         80, 4, 16,
+        {"music/room.ogg",
+         "the room: a slow electric piano in D minor, a clock ticking, strings; calm for thinking",
+         80,
+         4,
+         16,
          "d3+f3+a3+c4+e4:4 | d3+f3+a3+c4+e4:4 | bb2+f3+a3+d4:4 | bb2+f3+a3+d4:4 |"
          "g2+f3+bb3+d4+a4:4 | g2+f3+bb3+d4+a4:4 | a2+e3+g3+d4:4 | a2+e3+g3+c#4:4 |"
          "d3+f3+a3+c4+e4:4 | d3+f3+a3+c4+e4:4 | bb2+f3+a3+d4:4 | bb2+f3+a3+d4:4 |"
@@ -295,8 +297,11 @@ const std::vector<Piece>& pieces() {
            "r:4 | r:2 f5 e5 | d5:3 a4 | f5:2 e5:2 | d5:2 bb4:2 | g4:4 | e5:2 c#5:2 | a4:4"},
           {clockTick, 0.05, 0.5, times("e6 c6 e6 c6", 16)}},
          0.3},
-        {"music/ending1.ogg", "the first ending: out in the morning, a bright D major tune on flute over a light beat",
-         100, 4, 16,
+        {"music/ending1.ogg",
+         "the first ending: out in the morning, a bright D major tune on flute over a light beat",
+         100,
+         4,
+         16,
          "d3+a3+d4+f#4:4 | c#3+a3+c#4+e4:4 | b2+f#3+b3+d4:4 | g2+d3+g3+b3:4 |"
          "d3+a3+d4+f#4:4 | a2+e3+a3+c#4:4 | g2+d3+g3+b3:4 | a2+e3+g3+c#4:4 |"
          "d3+a3+d4+f#4:4 | f#2+c#3+f#3+a3:4 | g2+d3+g3+b3:4 | f#2+d3+a3+d4:4 |"
@@ -313,8 +318,11 @@ const std::vector<Piece>& pieces() {
           {kick, 0.35, 0, times("c2:2 c2:2", 16)},
           {shaker, 0.05, 0.4, times("c7:0.5 d7:0.5 c7:0.5 d7:0.5 c7:0.5 d7:0.5 c7:0.5 d7:0.5", 16)}},
          0.25},
-        {"music/ending2.ogg", "the second ending: the quiet way out, a slow, tender tune on music box and harp",
-         66, 4, 8,
+        {"music/ending2.ogg",
+         "the second ending: the quiet way out, a slow, tender tune on music box and harp",
+         66,
+         4,
+         8,
          "f2+c3+e3+a3:4 | f2+d3+g3+b3:4 | e2+b2+d3+g3:4 | a2+e3+g3+c4:4 |"
          "d2+a2+c3+f3:4 | g2+d3+g3+c4:4 | c3+g3+b3+e4:4 | bb2+f3+a3+d4:4",
          {{musicBox, 0.5, 0.2,

@@ -34,15 +34,9 @@ struct Biquad {
         hz = std::clamp(hz, 10.0, kRate * 0.45);
         double w = kTau * hz / kRate, cw = std::cos(w), alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
         switch (shape) {
-            case Shape::Low:
-                b0 = (1 - cw) / 2, b1 = 1 - cw, b2 = (1 - cw) / 2;
-                break;
-            case Shape::High:
-                b0 = (1 + cw) / 2, b1 = -(1 + cw), b2 = (1 + cw) / 2;
-                break;
-            case Shape::Band:
-                b0 = alpha, b1 = 0, b2 = -alpha;
-                break;
+            case Shape::Low: b0 = (1 - cw) / 2, b1 = 1 - cw, b2 = (1 - cw) / 2; break;
+            case Shape::High: b0 = (1 + cw) / 2, b1 = -(1 + cw), b2 = (1 + cw) / 2; break;
+            case Shape::Band: b0 = alpha, b1 = 0, b2 = -alpha; break;
         }
         b0 /= a0, b1 /= a0, b2 /= a0;
         a1 = -2 * cw / a0;

@@ -40,7 +40,8 @@ constexpr const char* kFonts = "/fonts";
 constexpr const char* kData = "/data";
 
 platform::Language pageLanguage(const app::Options& options) {
-    return platform::sdl::languageOfSystemLocale(options.lang.empty() ? platform::sdl::preferredLocale() : options.lang);
+    return platform::sdl::languageOfSystemLocale(options.lang.empty() ? platform::sdl::preferredLocale()
+                                                                      : options.lang);
 }
 
 // The cut of the language's face that web/web.cmake packs.
@@ -63,8 +64,8 @@ platform::OsPlatform osPlatform(const app::Options& options) {
 // The data folder's store, synced to the browser's storage after every save.
 app::DataStore syncedDataFolder(platform::Log& log) {
     app::DataStore store = app::openDataFolder(kData, log);
-    store.preferences = std::make_unique<platform::web::SyncedPreferences>(std::move(store.preferences),
-                                                                           platform::web::syncDataFolder);
+    store.preferences =
+        std::make_unique<platform::web::SyncedPreferences>(std::move(store.preferences), platform::web::syncDataFolder);
     return store;
 }
 
@@ -84,9 +85,7 @@ public:
           drawing_(openDrawing()),
           renderer_(drawing_.get(), kAssets, &font_, log_, platform::sdl::Painter::kDefaultPictureBudget, &late_),
           audio_(kAssets, log_, &late_),
-          device_(log_,
-                  pageLanguage(options),
-                  osPlatform(options), kData, store_.cache, platform::web::openInNewTab),
+          device_(log_, pageLanguage(options), osPlatform(options), kData, store_.cache, platform::web::openInNewTab),
           sim_({options.ads, options.consent, kData}, &mainThread_, trace_),
           shareSheet_(sim_.shareSheet),
           world_(services(), scenes_.get()),
@@ -130,8 +129,9 @@ private:
     // (it follows the canvas whenever the two differ) and gets the full pixel
     // density of the screen.
     static Window openWindow() {
-        Window window(SDL_CreateWindow("The Clockmaker's House", 0, 0, 1, 1, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                      SDL_DestroyWindow);
+        Window window(
+            SDL_CreateWindow("The Clockmaker's House", 0, 0, 1, 1, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+            SDL_DestroyWindow);
         if (!window) throw std::runtime_error(std::string("The canvas cannot be opened: ") + SDL_GetError() + ".");
         return window;
     }

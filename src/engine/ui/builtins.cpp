@@ -65,9 +65,7 @@ void Slider::slideToPoint(float canvasX) {
     slideTo(minValue + f * (maxValue - minValue));
 }
 
-float Slider::fraction() const {
-    return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0;
-}
+float Slider::fraction() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
 
 KELO_REGISTER(MusicPlayer) {
     KELO_ASSET_FIELD(clip);

@@ -37,10 +37,9 @@ void visit(GameObject& o, DrawContext& parent) {
 void addPictures(GameObject& o, std::vector<platform::SharedString>& out) {
     if (!o.alive()) return;
     for (auto& c : o.components())
-        if (auto* image = dynamic_cast<Image*>(c.get()); image && c->alive() && !image->picture().empty() &&
-                                                          std::none_of(out.begin(), out.end(), [&](auto& p) {
-                                                              return p == image->picture();
-                                                          }))
+        if (auto* image = dynamic_cast<Image*>(c.get());
+            image && c->alive() && !image->picture().empty() &&
+            std::none_of(out.begin(), out.end(), [&](auto& p) { return p == image->picture(); }))
             out.push_back(image->picture());
     for (auto& child : o.children()) addPictures(*child, out);
 }
@@ -160,12 +159,14 @@ std::vector<TapTarget> tapTargets(World& world) {
     for (const TapScan::Found& b : found.buttons) {
         Vec2 point{b.at.x, b.at.y};
         const auto& overlays = world.services().overlays;
-        if (std::any_of(overlays.begin(), overlays.end(), [&](auto* overlay) { return overlay->covers(point.x, point.y); }))
+        if (std::any_of(overlays.begin(), overlays.end(),
+                        [&](auto* overlay) { return overlay->covers(point.x, point.y); }))
             continue;
         auto hit = std::find_if(found.targets.rbegin(), found.targets.rend(),
                                 [&](const TapScan::Found& t) { return containsAt(*t.object, t.at, point); });
         Button* button = buttonOver(hit == found.targets.rend() ? nullptr : hit->object);
-        if (button && button == b.object->getComponent<Button>() && button->interactable) out.push_back({button, point});
+        if (button && button == b.object->getComponent<Button>() && button->interactable)
+            out.push_back({button, point});
     }
     return out;
 }

@@ -40,9 +40,7 @@ KELO_REGISTER(AdmobHeader) {
     KELO_CALLBACK(RequestBanner1);
 }
 
-void AdmobHeader::RequestBanner1() {
-    requestBanner(services(), _bannerView, _adUnitId, platform::AdPosition::Top);
-}
+void AdmobHeader::RequestBanner1() { requestBanner(services(), _bannerView, _adUnitId, platform::AdPosition::Top); }
 void AdmobHeader::HeaderShow() { showBanner(_bannerView); }
 void AdmobHeader::HeaderHide() { hideBanner(_bannerView); }
 void AdmobHeader::onApplicationPause(bool paused) {
@@ -56,9 +54,7 @@ KELO_REGISTER(AdmobFooter) {
     KELO_CALLBACK(RequestBanner2);
 }
 
-void AdmobFooter::RequestBanner2() {
-    requestBanner(services(), _bannerView, _adUnitId, platform::AdPosition::Bottom);
-}
+void AdmobFooter::RequestBanner2() { requestBanner(services(), _bannerView, _adUnitId, platform::AdPosition::Bottom); }
 void AdmobFooter::FooterShow() { showBanner(_bannerView); }
 void AdmobFooter::FooterHide() { hideBanner(_bannerView); }
 void AdmobFooter::onApplicationPause(bool paused) {

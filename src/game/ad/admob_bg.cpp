@@ -1,8 +1,8 @@
 #include "game/ad/admob_bg.h"
 
 #include "engine/registry.h"
-#include "game/flags.h"
 #include "game/ad/main_thread.h"
+#include "game/flags.h"
 
 namespace game {
 
@@ -25,7 +25,8 @@ void AdmobBG::LoadInterstitialAd() { loadInterstitial(services(), *this, &AdmobB
 
 void AdmobBG::onApplicationPause(bool paused) {
     if (paused) return;
-    if (_interstitialAd && _interstitialAd->canShowAd() && !GdManager::Instance().flags[gd_flag::kSkipNextForegroundAd]) {
+    if (_interstitialAd && _interstitialAd->canShowAd() &&
+        !GdManager::Instance().flags[gd_flag::kSkipNextForegroundAd]) {
         invoke("panel", 0.1f);
         invoke("insute", 0.2f);
         invoke("insuteoff", 0.5f);

@@ -15,10 +15,10 @@ KELO_REGISTER(AdsInitializer) {
 
 void AdsInitializer::InitializeAds() {
     _gameId = runsOnIOS(services()) ? _iOSGameId : _androidGameId;
-    sdk(services().secondAds, "second ads SDK").initialize(
-        _gameId, _testMode,
-        {onMainThreadInAnyScene<&AdsInitializer::OnInitializationComplete>(services()),
-         onMainThreadInAnyScene<&AdsInitializer::OnInitializationFailed>(services())});
+    sdk(services().secondAds, "second ads SDK")
+        .initialize(_gameId, _testMode,
+                    {onMainThreadInAnyScene<&AdsInitializer::OnInitializationComplete>(services()),
+                     onMainThreadInAnyScene<&AdsInitializer::OnInitializationFailed>(services())});
 }
 
 void AdsInitializer::OnInitializationComplete(const platform::Services& services) {

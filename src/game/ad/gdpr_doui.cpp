@@ -18,8 +18,7 @@ void OnAdsInitialized(const platform::Services& services, const platform::Initia
     for (const auto& [name, adapter] : status.adapterStatusMap) {
         if (adapter.initializationState == platform::AdapterState::NotReady)
             services.log->info("Adapter: " + name + " not ready.");
-        else
-            services.log->info("Adapter: " + name + " is initialized.");
+        else services.log->info("Adapter: " + name + " is initialized.");
     }
 }
 
@@ -37,8 +36,8 @@ void OnConsentInfoUpdated(const platform::Services& services, const std::optiona
         services.log->error(consentError->text());
         return;
     }
-    sdk(services.consent, "consent SDK").loadAndShowConsentFormIfRequired(
-        onMainThreadInAnyScene<&OnConsentFormDismissed>(services));
+    sdk(services.consent, "consent SDK")
+        .loadAndShowConsentFormIfRequired(onMainThreadInAnyScene<&OnConsentFormDismissed>(services));
 }
 
 }  // namespace
@@ -46,8 +45,8 @@ void OnConsentInfoUpdated(const platform::Services& services, const std::optiona
 void GdprDoui::start() {
     platform::ConsentRequestParameters request;
     request.tagForUnderAgeOfConsent = false;
-    sdk(services().consent, "consent SDK").requestConsentInfoUpdate(
-        request, onMainThreadInAnyScene<&OnConsentInfoUpdated>(services()));
+    sdk(services().consent, "consent SDK")
+        .requestConsentInfoUpdate(request, onMainThreadInAnyScene<&OnConsentInfoUpdated>(services()));
 }
 
 }  // namespace game

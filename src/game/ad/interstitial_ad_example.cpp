@@ -55,8 +55,8 @@ void InterstitialAdExample::OnAdFailedToLoad(const platform::Services& services,
 
 void InterstitialAdExample::OnShowFailure(const platform::Services& services, const std::string& placementId,
                                           platform::SecondAdsShowError error, const std::string& message) {
-    services.log->info("Error showing Ad Unit " + placementId + ": " + std::string(platform::errorName(error)) +
-                       " - " + message);
+    services.log->info("Error showing Ad Unit " + placementId + ": " + std::string(platform::errorName(error)) + " - " +
+                       message);
 }
 
 void InterstitialAdExample::OnShowStart(const platform::Services&, const std::string&) {}

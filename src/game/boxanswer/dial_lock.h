@@ -154,8 +154,7 @@ protected:
     // True when the setting and the required flags open the lock: then the
     // success flag is set and SE 4 played, and the caller moves on. Else SE 5 alone.
     bool opens() {
-        bool correct = std::equal(buttonNumber.begin(), buttonNumber.end(), answer.values.begin(),
-                                  answer.values.end());
+        bool correct = std::equal(buttonNumber.begin(), buttonNumber.end(), answer.values.begin(), answer.values.end());
         if (correct)
             for (int f : Lock::kRequiredFlags) correct = correct && flag::isSet(f);
         if (!correct) {

@@ -5,20 +5,20 @@
 // What every lock with ordinary dials registers and defines: a push
 // operation per dial (SE 3, then ChangeButtonNumberL), the step, the answer
 // check and its own go-to of the view behind it.
-#define KELO_ORDINARY_LOCK(Class, DIALS, nnn)                                                    \
-    KELO_REGISTER(Class) {                                                                        \
-        describeFields(type);                                                                     \
-        DIALS(KELO_REGISTER_PUSH, Class)                                                          \
-        KELO_OP(ChangeButtonNumberL);                                                             \
-        KELO_OP(AnswerButton);                                                                    \
-        KELO_CALLBACK(STAGE##nnn);                                                                \
-    }                                                                                             \
-    DIALS(KELO_DEFINE_PUSH, Class)                                                                \
-    void Class::ChangeButtonNumberL(int buttonNo) { step(buttonNo, {NUMBER0, kPictures}); }      \
-    void Class::AnswerButton() {                                                                  \
-        if (opens()) STAGE##nnn();                                                                \
-    }                                                                                             \
-    KELO_DEFINE_STAGE(Class, nnn)                                                                 \
+#define KELO_ORDINARY_LOCK(Class, DIALS, nnn)                                               \
+    KELO_REGISTER(Class) {                                                                  \
+        describeFields(type);                                                               \
+        DIALS(KELO_REGISTER_PUSH, Class)                                                    \
+        KELO_OP(ChangeButtonNumberL);                                                       \
+        KELO_OP(AnswerButton);                                                              \
+        KELO_CALLBACK(STAGE##nnn);                                                          \
+    }                                                                                       \
+    DIALS(KELO_DEFINE_PUSH, Class)                                                          \
+    void Class::ChangeButtonNumberL(int buttonNo) { step(buttonNo, {NUMBER0, kPictures}); } \
+    void Class::AnswerButton() {                                                            \
+        if (opens()) STAGE##nnn();                                                          \
+    }                                                                                       \
+    KELO_DEFINE_STAGE(Class, nnn)                                                           \
     static_assert(defaultAnswerFits<Class>());
 
 #define KELO_REGISTER_PUSH(Class, k) KELO_OP(PushBotton##k);

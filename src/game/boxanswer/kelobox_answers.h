@@ -18,8 +18,8 @@ namespace game {
 class Kelobox1Answer : public DialLock<Kelobox1Answer> {
     KELO_COMPONENT(Kelobox1Answer)
 
-    static constexpr int NUMBER0 = 0, NUMBER1 = 1, NUMBER2 = 2, NUMBER3 = 3, NUMBER4 = 4, NUMBER5 = 5,
-                         NUMBER6 = 6, NUMBER7 = 7, NUMBER8 = 8, NUMBER9 = 9;
+    static constexpr int NUMBER0 = 0, NUMBER1 = 1, NUMBER2 = 2, NUMBER3 = 3, NUMBER4 = 4, NUMBER5 = 5, NUMBER6 = 6,
+                         NUMBER7 = 7, NUMBER8 = 8, NUMBER9 = 9;
     static constexpr auto kDials = ordinaryDials<3>(10);
     static constexpr int kPictures = 10;
     static constexpr std::array<int, 0> kRequiredFlags = {};
@@ -57,8 +57,8 @@ private:
 class Kelobox3Answer : public DialLock<Kelobox3Answer> {
     KELO_COMPONENT(Kelobox3Answer)
 
-    static constexpr int NUMBER0 = 0, NUMBER1 = 1, NUMBER2 = 2, NUMBER3 = 3, NUMBER4 = 4, NUMBER5 = 5,
-                         NUMBER6 = 6, NUMBER7 = 7, NUMBER8 = 8;
+    static constexpr int NUMBER0 = 0, NUMBER1 = 1, NUMBER2 = 2, NUMBER3 = 3, NUMBER4 = 4, NUMBER5 = 5, NUMBER6 = 6,
+                         NUMBER7 = 7, NUMBER8 = 8;
     static constexpr auto kDials = ordinaryDials<4>(9);
     static constexpr int kPictures = 9;
     static constexpr std::array<int, 0> kRequiredFlags = {};
@@ -77,8 +77,8 @@ private:
 class Kelobox4Answer : public DialLock<Kelobox4Answer> {
     KELO_COMPONENT(Kelobox4Answer)
 
-    static constexpr int NUMBER0 = 0, NUMBER1 = 1, NUMBER2 = 2, NUMBER3 = 3, NUMBER4 = 4, NUMBER5 = 5,
-                         NUMBER6 = 6, NUMBER7 = 7, NUMBER8 = 8, NUMBER9 = 9, NUMBER10 = 10, NUMBER11 = 11;
+    static constexpr int NUMBER0 = 0, NUMBER1 = 1, NUMBER2 = 2, NUMBER3 = 3, NUMBER4 = 4, NUMBER5 = 5, NUMBER6 = 6,
+                         NUMBER7 = 7, NUMBER8 = 8, NUMBER9 = 9, NUMBER10 = 10, NUMBER11 = 11;
     static constexpr auto kDials = ordinaryDials<2>(12);
     static constexpr int kPictures = 12;
     static constexpr std::array<int, 1> kRequiredFlags = {flag::kItem8AppliedToItem9};
@@ -97,8 +97,8 @@ private:
 class Kelobox5Answer : public DialLock<Kelobox5Answer> {
     KELO_COMPONENT(Kelobox5Answer)
 
-    static constexpr int NUMBER0 = 0, NUMBER1 = 1, NUMBER2 = 2, NUMBER3 = 3, NUMBER4 = 4, NUMBER5 = 5,
-                         NUMBER6 = 6, NUMBER7 = 7, NUMBER8 = 8, NUMBER9 = 9;
+    static constexpr int NUMBER0 = 0, NUMBER1 = 1, NUMBER2 = 2, NUMBER3 = 3, NUMBER4 = 4, NUMBER5 = 5, NUMBER6 = 6,
+                         NUMBER7 = 7, NUMBER8 = 8, NUMBER9 = 9;
     static constexpr auto kDials = ordinaryDials<4>(10);
     static constexpr int kPictures = 10;
     static constexpr std::array<int, 0> kRequiredFlags = {};
@@ -136,12 +136,12 @@ private:
 class Kelobox7Answer : public DialLock<Kelobox7Answer> {
     KELO_COMPONENT(Kelobox7Answer)
 
-    static constexpr int NUMBER_TOKEI0 = 0, NUMBER_TOKEI1 = 1, NUMBER_TOKEI2 = 2, NUMBER_TOKEI3 = 3,
-                         NUMBER_TOKEI4 = 4, NUMBER_TOKEI5 = 5, NUMBER_TOKEI6 = 6, NUMBER_TOKEI7 = 7;
+    static constexpr int NUMBER_TOKEI0 = 0, NUMBER_TOKEI1 = 1, NUMBER_TOKEI2 = 2, NUMBER_TOKEI3 = 3, NUMBER_TOKEI4 = 4,
+                         NUMBER_TOKEI5 = 5, NUMBER_TOKEI6 = 6, NUMBER_TOKEI7 = 7;
     static constexpr int NUMBER_HANTOKEI0 = 8, NUMBER_HANTOKEI1 = 9, NUMBER_HANTOKEI2 = 10, NUMBER_HANTOKEI3 = 11,
                          NUMBER_HANTOKEI4 = 12, NUMBER_HANTOKEI5 = 13, NUMBER_HANTOKEI6 = 14, NUMBER_HANTOKEI7 = 15;
-    static constexpr std::array<DialShape, 4> kDials =
-        {DialShape{8, 8}, DialShape{0, 8}, DialShape{8, 8}, DialShape{0, 8}};
+    static constexpr std::array<DialShape, 4> kDials = {DialShape{8, 8}, DialShape{0, 8}, DialShape{8, 8},
+                                                        DialShape{0, 8}};
     static constexpr int kPictures = 16;
     static constexpr std::array<int, 0> kRequiredFlags = {};
     static constexpr int kSuccessFlag = kNoFlag;
@@ -160,8 +160,8 @@ private:
 class Kelobox8Answer : public DialLock<Kelobox8Answer> {
     KELO_COMPONENT(Kelobox8Answer)
 
-    static constexpr int NUMBER0 = 0, NUMBER1 = 1, NUMBER2 = 2, NUMBER3 = 3, NUMBER4 = 4, NUMBER5 = 5,
-                         NUMBER6 = 6, NUMBER7 = 7, NUMBER8 = 8, NUMBER9 = 9;
+    static constexpr int NUMBER0 = 0, NUMBER1 = 1, NUMBER2 = 2, NUMBER3 = 3, NUMBER4 = 4, NUMBER5 = 5, NUMBER6 = 6,
+                         NUMBER7 = 7, NUMBER8 = 8, NUMBER9 = 9;
     static constexpr auto kDials = ordinaryDials<4>(10);
     static constexpr int kPictures = 10;
     static constexpr std::array<int, 2> kRequiredFlags = {flag::kItem6UsedAtLock8, flag::kItem5SecondUsedAtLock8};

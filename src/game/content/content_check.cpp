@@ -94,7 +94,8 @@ private:
                 tappable = true;
                 bindAll(c->path() + ".onValueChanged", slider->onValueChanged);
             }
-            if (dynamic_cast<const AdmobHeader*>(c.get()) || dynamic_cast<const AdmobFooter*>(c.get())) hasBanners_ = true;
+            if (dynamic_cast<const AdmobHeader*>(c.get()) || dynamic_cast<const AdmobFooter*>(c.get()))
+                hasBanners_ = true;
             if (auto* notes = dynamic_cast<const UnboundOperations*>(c.get())) readNotes(*notes);
             checkReferences(*c);
             checkComponent(*c);
@@ -105,8 +106,8 @@ private:
 
     void bindAll(const std::string& place, const std::vector<engine::Binding>& bindings) {
         if (bindings.size() > kMostBindings)
-            problem(place, std::to_string(bindings.size()) + " bindings, more than the " + std::to_string(kMostBindings) +
-                               " any room needs (each tap runs them all)");
+            problem(place, std::to_string(bindings.size()) + " bindings, more than the " +
+                               std::to_string(kMostBindings) + " any room needs (each tap runs them all)");
         for (const auto& b : bindings) bind(b);
     }
 
@@ -137,7 +138,8 @@ private:
         if (p.x != hiddenX || p.y != 0 || p.z != 0)
             problem(w->path(), "a window starts at its hidden place (" + std::to_string(static_cast<int>(hiddenX)) +
                                    ", 0, 0), not at (" + std::to_string(static_cast<int>(p.x)) + ", " +
-                                   std::to_string(static_cast<int>(p.y)) + ", " + std::to_string(static_cast<int>(p.z)) + ")");
+                                   std::to_string(static_cast<int>(p.y)) + ", " +
+                                   std::to_string(static_cast<int>(p.z)) + ")");
     }
 
     void checkComponent(const Component& c) {
@@ -173,10 +175,10 @@ private:
         for (std::size_t i = 0; i < c.pictures.size(); ++i) {
             std::string entry = place + ".pictures[" + std::to_string(i) + "]";
             const GameObject* picture = c.pictures[i].get();
-            if (!picture)
-                problem(entry, "the picture is not set");
+            if (!picture) problem(entry, "the picture is not set");
             else if (const GameObject* taker = tapTaker(*picture))
-                problem(entry, "\"" + taker->path() + "\" takes taps (a picture that a flag shows must let them through)");
+                problem(entry,
+                        "\"" + taker->path() + "\" takes taps (a picture that a flag shows must let them through)");
         }
         for (std::size_t i = 0; i < c.flags.size(); ++i)
             if (!FlagPictures::isFlag(c.flags[i]))
@@ -207,7 +209,8 @@ private:
                 if (!bound && !listed)
                     problem(c->path() + "." + op.name,
                             "no button calls it (list it in UnboundOperations with a reason if that is meant)");
-                if (bound && listed) problem(c->path() + "." + op.name, "it is listed as unbound, but a button calls it");
+                if (bound && listed)
+                    problem(c->path() + "." + op.name, "it is listed as unbound, but a button calls it");
             }
         }
     }
@@ -215,8 +218,12 @@ private:
     void checkBannerBands(const GameObject& o) {
         float y = o.worldPosition().y, half = o.size().y / 2;
         float edge = kCanvasHalfHeight - kBannerBand;
-        if (y + half > edge) problem(o.path(), "a tappable object lies under the top banner band (y above " + std::to_string(static_cast<int>(edge)) + ")");
-        if (y - half < -edge) problem(o.path(), "a tappable object lies under the bottom banner band (y below -" + std::to_string(static_cast<int>(edge)) + ")");
+        if (y + half > edge)
+            problem(o.path(), "a tappable object lies under the top banner band (y above " +
+                                  std::to_string(static_cast<int>(edge)) + ")");
+        if (y - half < -edge)
+            problem(o.path(), "a tappable object lies under the bottom banner band (y below -" +
+                                  std::to_string(static_cast<int>(edge)) + ")");
     }
 
     std::string file_;
@@ -279,8 +286,9 @@ void checkAssetFiles(const std::filesystem::path& scenes, const std::filesystem:
 
 std::vector<SceneProblem> checkContent(const engine::SceneLibrary& library, const std::filesystem::path& assets) {
     std::vector<SceneProblem> problems;
-    forEachBuiltScene(library,
-                      [&](const std::string& file, const SceneObjects& roots) { SceneContent(file, problems).check(roots); });
+    forEachBuiltScene(library, [&](const std::string& file, const SceneObjects& roots) {
+        SceneContent(file, problems).check(roots);
+    });
     checkAssetFiles(library.folder(), assets, problems);
     return problems;
 }

@@ -166,7 +166,8 @@ private:
     }
 
     // The lines of a text in a version, laid out by the engine with the language's font.
-    std::vector<Line> lay(const Placed& p, engine::Text& text, const std::string& words, int fontSize, Language language) {
+    std::vector<Line> lay(const Placed& p, engine::Text& text, const std::string& words, int fontSize,
+                          Language language) {
         std::vector<Line> lines;
         for (std::size_t start = 0;;) {
             std::size_t end = words.find('\n', start);
@@ -216,7 +217,8 @@ private:
             std::string named = "line " + std::to_string(n + 1) + " \"" + line.words + "\"";
             float width = line.box.right - line.box.left;
             if (size.x > 0 && width > size.x + kSlack)
-                problem(where, in + named + " is " + units(width) + " wide, wider than its box (" + units(size.x) + ")");
+                problem(where,
+                        in + named + " is " + units(width) + " wide, wider than its box (" + units(size.x) + ")");
             if (line.box.left < -kHalfWidth - kSlack || line.box.right > kHalfWidth + kSlack)
                 problem(where, in + named + " runs off the canvas (from x " + units(line.box.left) + " to " +
                                    units(line.box.right) + ")");
@@ -240,8 +242,8 @@ private:
         return extentOf(lay(p, *text, v.text, v.fontSize, language));
     }
 
-    void checkCovered(std::size_t index, const std::vector<Line>& lines, const std::string& where, const std::string& in,
-                      Language language) {
+    void checkCovered(std::size_t index, const std::vector<Line>& lines, const std::string& where,
+                      const std::string& in, Language language) {
         const Placed& p = placed_[index];
         const GameObject* otherScreen = nullptr;
         for (std::size_t j = index + 1; j < placed_.size(); ++j) {
@@ -295,8 +297,9 @@ private:
         float a = luminance(ink) + 0.05f, b = luminance(behind) + 0.05f;
         float contrast = std::max(a, b) / std::min(a, b);
         if (contrast < kLeastContrast)
-            problem(p.object->path(), "its colour " + hex(ink) + " against " + hex(behind) + " behind it has a contrast of " +
-                                          format("%.1f", contrast) + ":1, below 4.5:1");
+            problem(p.object->path(), "its colour " + hex(ink) + " against " + hex(behind) +
+                                          " behind it has a contrast of " + format("%.1f", contrast) +
+                                          ":1, below 4.5:1");
     }
 
     void problem(const std::string& place, const std::string& message) { problems_.push_back({file_, place, message}); }

@@ -7,13 +7,12 @@
 namespace game {
 
 #define KELO_ITEM_ICON(n) type.field("Item" #n, &Self::Item##n);
-KELO_REGISTER(IconShowDelKelo) { KELO_TEN(KELO_ITEM_ICON) }
-
+KELO_REGISTER(IconShowDelKelo){KELO_TEN(KELO_ITEM_ICON)}
 #define KELO_ICON_CHECK(n) \
     void IconShowDelKelo::Icon##n##SD() { Item##n->setActive(flag::held(n)); }
 KELO_TEN(KELO_ICON_CHECK)
 
-void IconShowDelKelo::update() {
+    void IconShowDelKelo::update() {
 #define KELO_RUN_ICON_CHECK(n) Icon##n##SD();
     KELO_TEN(KELO_RUN_ICON_CHECK)
 }

@@ -34,10 +34,8 @@ void ItemIconKelo::ITEM9_1() { hideOnceSet(Icon9_1, flag::kItem8AppliedToItem9);
 // Item 7 shows as two pieces exactly while both are held and none placed.
 void ItemIconKelo::ITEM7_1() {
     bool a = flag::isSet(flag::kItem7PieceA), b = flag::isSet(flag::kItem7PieceB);
-    if (a && b && !flag::isSet(flag::kItem7PlacedFirst))
-        Icon7_1->setActive(false);
-    else if (a || b)
-        Icon7_1->setActive(true);
+    if (a && b && !flag::isSet(flag::kItem7PlacedFirst)) Icon7_1->setActive(false);
+    else if (a || b) Icon7_1->setActive(true);
 }
 
 void ItemIconKelo::update() {

@@ -22,9 +22,9 @@ KELO_REGISTER(ItemWakuKelo) {
 }
 
 // The slot number is read from its two digits (09 is no octal literal here).
-#define KELO_DEFINE_SLOT(nn)                                                  \
-    void ItemWakuKelo::ITEM##nn##waku() { tap(views::numberOf(#nn)); }       \
-    void ItemWakuKelo::ITEM##nn##wakuON() { select(views::numberOf(#nn)); }  \
+#define KELO_DEFINE_SLOT(nn)                                                \
+    void ItemWakuKelo::ITEM##nn##waku() { tap(views::numberOf(#nn)); }      \
+    void ItemWakuKelo::ITEM##nn##wakuON() { select(views::numberOf(#nn)); } \
     void ItemWakuKelo::ITEM##nn##wakuOFF() { deselect(views::numberOf(#nn)); }
 KELO_SLOTS(KELO_DEFINE_SLOT)
 
@@ -32,10 +32,8 @@ void ItemWakuKelo::tap(int slot) {
     if (!flag::held(slot)) return;
     bool wasSelected = flag::isSet(flag::selected(slot));
     keloAudioManager::Instance().PlaySE(8);
-    if (wasSelected)
-        deselect(slot);
-    else
-        select(slot);
+    if (wasSelected) deselect(slot);
+    else select(slot);
 }
 
 void ItemWakuKelo::select(int slot) {

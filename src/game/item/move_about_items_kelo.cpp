@@ -44,7 +44,8 @@ const std::vector<OpenRow>& openRows(int item) {
 
 std::vector<HandlerRow> openItemRows(int item) {
     std::vector<HandlerRow> out;
-    for (const OpenRow& row : openRows(item)) out.push_back({row.when.set, row.when.clear, {}, {}, {}, {{item, row.closeUp}}, true});
+    for (const OpenRow& row : openRows(item))
+        out.push_back({row.when.set, row.when.clear, {}, {}, {}, {{item, row.closeUp}}, true});
     return out;
 }
 

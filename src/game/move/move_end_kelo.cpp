@@ -2,8 +2,8 @@
 
 #include "engine/registry.h"
 #include "engine/scene_fader.h"
-#include "game/links.h"
 #include "game/flags.h"
+#include "game/links.h"
 
 namespace game {
 

@@ -55,30 +55,22 @@ const std::vector<RoomCase> Idou02kelo = {{when({}, {kItem5AppliedToItem10}), no
 const std::vector<RoomCase> Idou03kelo = {{when({}, {kItem5AppliedToItem10}), {itemView(10, 7)}},
                                           {when({kItem5AppliedToItem10}), {itemView(10, 8)}}};
 // The three lock doors: up to the lock while it is shut, a refusal once it is open.
-const std::vector<RoomCase> Idou04kelo = {{when({}, {kLock1Open}), {view(5), se(10)}},
-                                          {when({kLock1Open}), {se(5)}}};
-const std::vector<RoomCase> Idou05kelo = {{when({}, {kLock2Open}), {view(6), se(10)}},
-                                          {when({kLock2Open}), {se(5)}}};
-const std::vector<RoomCase> Idou06kelo = {{when({}, {kLock3Open}), {view(7), se(10)}},
-                                          {when({kLock3Open}), {se(5)}}};
-const std::vector<RoomCase> Idou07kelo = {{when({}, {kLock1Open}), nothing},
-                                          {when({kLock1Open}), {view(10), se(12)}}};
-const std::vector<RoomCase> Idou08kelo = {{when({}, {kItem3Second}), {view(11)}},
-                                          {when({kItem3Second}), {view(12)}}};
+const std::vector<RoomCase> Idou04kelo = {{when({}, {kLock1Open}), {view(5), se(10)}}, {when({kLock1Open}), {se(5)}}};
+const std::vector<RoomCase> Idou05kelo = {{when({}, {kLock2Open}), {view(6), se(10)}}, {when({kLock2Open}), {se(5)}}};
+const std::vector<RoomCase> Idou06kelo = {{when({}, {kLock3Open}), {view(7), se(10)}}, {when({kLock3Open}), {se(5)}}};
+const std::vector<RoomCase> Idou07kelo = {{when({}, {kLock1Open}), nothing}, {when({kLock1Open}), {view(10), se(12)}}};
+const std::vector<RoomCase> Idou08kelo = {{when({}, {kItem3Second}), {view(11)}}, {when({kItem3Second}), {view(12)}}};
 const std::vector<RoomCase> Idou09kelo = {{when({}, {kLock2Open}), nothing},
                                           {when({kLock2Open}, {kItem10Taken}), {view(14), se(12)}},
                                           {when({kLock2Open, kItem10Taken}), {view(15), se(12)}}};
 const std::vector<RoomCase> Idou10kelo = {{when({}, {kLock3Open}), nothing},
                                           {when({kLock3Open}, {kItem5Second}), {view(17), se(12)}},
                                           {when({kLock3Open, kItem5Second}), {view(18), se(12)}}};
-const std::vector<RoomCase> Idou11kelo = {{when({}, {kSwitchView44}), nothing},
-                                          {when({kSwitchView44}), {view(30)}}};
-const std::vector<RoomCase> Idou12kelo = {{when({}, {kItem5First}), {view(33)}},
-                                          {when({kItem5First}), {view(34)}}};
+const std::vector<RoomCase> Idou11kelo = {{when({}, {kSwitchView44}), nothing}, {when({kSwitchView44}), {view(30)}}};
+const std::vector<RoomCase> Idou12kelo = {{when({}, {kItem5First}), {view(33)}}, {when({kItem5First}), {view(34)}}};
 const std::vector<RoomCase> Idou13kelo = {{when({}, {kItem9Taken}), {view(36)}},
                                           {when({kItem9Taken}), {view(42), se(15)}}};
-const std::vector<RoomCase> Idou14kelo = {{when({}, {kSwitchView44}), {view(43)}},
-                                          {when({kSwitchView44}), {view(44)}}};
+const std::vector<RoomCase> Idou14kelo = {{when({}, {kSwitchView44}), {view(43)}}, {when({kSwitchView44}), {view(44)}}};
 const std::vector<RoomCase> Idou15kelo = {{always(), {on(kSwitchView44), view(44), se(16)}}};
 const std::vector<RoomCase> Idou16kelo = {{when({}, {kItem4SecondUsed}), {view(45)}},
                                           {when({kItem4SecondUsed}), {view(46), se(17)}}};
@@ -91,11 +83,10 @@ const std::vector<RoomCase> Idou19kelo = {{when({}, {kItem6Taken}), {view(58)}},
 const std::vector<RoomCase> Idou20kelo = {{when({}, {kItem8Taken}), {view(69), se(20)}},
                                           {when({kItem8Taken}), {view(70), se(20)}}};
 // Item 7 placed only by Item7use2kelo leads nowhere: the row is kept as the rooms have it.
-const std::vector<RoomCase> Idou21kelo = {
-    {when({}, {kItem7PlacedFirst, kItem7PlacedSecond}), {view(72), se(21)}},
-    {when({kItem7PlacedSecond}, {kItem7PlacedFirst}), nothing},
-    {when({kItem7PlacedFirst}, {kItem7PlacedSecond}), {view(73), se(21)}},
-    {when({kItem7PlacedFirst, kItem7PlacedSecond}), {view(74), se(21)}}};
+const std::vector<RoomCase> Idou21kelo = {{when({}, {kItem7PlacedFirst, kItem7PlacedSecond}), {view(72), se(21)}},
+                                          {when({kItem7PlacedSecond}, {kItem7PlacedFirst}), nothing},
+                                          {when({kItem7PlacedFirst}, {kItem7PlacedSecond}), {view(73), se(21)}},
+                                          {when({kItem7PlacedFirst, kItem7PlacedSecond}), {view(74), se(21)}}};
 const std::vector<RoomCase> Idou22kelo = {{when({}, {kItem3SecondUsed}), {view(67)}},
                                           {when({kItem3SecondUsed}), {view(68)}}};
 const std::vector<RoomCase> Idou23kelo = {{when({}, {kItem1First}), {view(75), se(22)}},
@@ -112,14 +103,12 @@ const std::vector<RoomCase> Idou28kelo = {{when({}, {kItem3SecondUsedAtLock6}), 
                                           {when({kItem3SecondUsedAtLock6}), {view(105)}}};
 const std::vector<RoomCase> Idou29kelo = {{when({}, {kItem6UsedAtLock6}), {view(107)}},
                                           {when({kItem6UsedAtLock6}), {view(108)}}};
-const std::vector<RoomCase> Idou30kelo = {{when({}, {kLock6Open}), {view(109)}},
-                                          {when({kLock6Open}), {view(110)}}};
+const std::vector<RoomCase> Idou30kelo = {{when({}, {kLock6Open}), {view(109)}}, {when({kLock6Open}), {view(110)}}};
 const std::vector<RoomCase> Idou31kelo = {{when({}, {kItem2Second}), {view(135)}},
                                           {when({kItem2Second}), {view(137), se(15)}}};
 const std::vector<RoomCase> Idou32kelo = {{when({}, {kSequencePlayed}), nothing},
                                           {when({kSequencePlayed}), {view(139)}}};
-const std::vector<RoomCase> Idou33Kelo = {{when({}, {kItem8Placed}), {view(141)}},
-                                          {when({kItem8Placed}), {view(142)}}};
+const std::vector<RoomCase> Idou33Kelo = {{when({}, {kItem8Placed}), {view(141)}}, {when({kItem8Placed}), {view(142)}}};
 const std::vector<RoomCase> Idou34Kelo = {{when({}, {kItem6UsedAtLock8}), {view(146)}},
                                           {when({kItem6UsedAtLock8}), {view(147)}}};
 const std::vector<RoomCase> Idou35Kelo = {{when({}, {kItem5SecondUsedAtLock8}), {view(149)}},
@@ -135,9 +124,8 @@ const std::vector<RoomCase> Idou37Kelo = {{when({}, {kItem1Second}), {view(111)}
 namespace items {
 constexpr int s1 = selected(1), s2 = selected(2), s3 = selected(3), s4 = selected(4), s5 = selected(5),
               s6 = selected(6), s7 = selected(7), s8 = selected(8), s9 = selected(9), s10 = selected(10);
-constexpr int out1 = outOfInventory(1), out2 = outOfInventory(2), out3 = outOfInventory(3),
-              out4 = outOfInventory(4), out5 = outOfInventory(5), out7 = outOfInventory(7),
-              out8 = outOfInventory(8), out9 = outOfInventory(9);
+constexpr int out1 = outOfInventory(1), out2 = outOfInventory(2), out3 = outOfInventory(3), out4 = outOfInventory(4),
+              out5 = outOfInventory(5), out7 = outOfInventory(7), out8 = outOfInventory(8), out9 = outOfInventory(9);
 
 const std::vector<RoomCase> Item1get1kelo = {
     {always(), {on(kItem1First), on(obtained(1)), se(1), view(76), itemView(1, 1)}}};
@@ -155,11 +143,10 @@ const std::vector<RoomCase> Item2get2kelo = {
 const std::vector<RoomCase> Item2use1kelo = {
     {when({s2, kItem2First}), {on(kItem2FirstPlaced), on(out2), off(s2), frameHidden(2), se(24), view(82)}}};
 // Once placed, the spot answers whatever is selected.
-const std::vector<RoomCase> Item2use2kelo = {
-    {when({kItem2SecondPlaced, kItem7PieceB}), {se(23), view(91)}},
-    {when({kItem2SecondPlaced}, {kItem7PieceB}), {se(23), view(90)}},
-    {when({s2, kItem2Second}, {kItem2SecondPlaced}),
-     {on(kItem2SecondPlaced), on(out2), off(s2), frameHidden(2), se(4)}}};
+const std::vector<RoomCase> Item2use2kelo = {{when({kItem2SecondPlaced, kItem7PieceB}), {se(23), view(91)}},
+                                             {when({kItem2SecondPlaced}, {kItem7PieceB}), {se(23), view(90)}},
+                                             {when({s2, kItem2Second}, {kItem2SecondPlaced}),
+                                              {on(kItem2SecondPlaced), on(out2), off(s2), frameHidden(2), se(4)}}};
 
 const std::vector<RoomCase> Item3get1kelo = {
     {always(), {on(kItem3First), on(obtained(3)), se(1), itemView(3, 1), view(153)}}};

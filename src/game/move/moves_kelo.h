@@ -13,26 +13,24 @@
 #include "game/views.h"
 
 // The room controller's handlers, by kind. The names are bound in the room scene.
-#define KELO_CONDITIONAL_MOVES(X)                                                                                 \
-    X(LRbox1kelo)                                                                                                 \
-    X(Idou01kelo) X(Idou02kelo) X(Idou03kelo) X(Idou04kelo) X(Idou05kelo) X(Idou06kelo) X(Idou07kelo)             \
-    X(Idou08kelo) X(Idou09kelo) X(Idou10kelo) X(Idou11kelo) X(Idou12kelo) X(Idou13kelo) X(Idou14kelo)             \
-    X(Idou15kelo) X(Idou16kelo) X(Idou17kelo) X(Idou18kelo) X(Idou19kelo) X(Idou20kelo) X(Idou21kelo)             \
-    X(Idou22kelo) X(Idou23kelo) X(Idou24kelo) X(Idou25kelo) X(Idou26kelo) X(Idou27kelo) X(Idou28kelo)             \
-    X(Idou29kelo) X(Idou30kelo) X(Idou31kelo) X(Idou32kelo)                                                       \
-    X(Idou33Kelo) X(Idou34Kelo) X(Idou35Kelo) X(Idou36Kelo) X(Idou37Kelo)
+#define KELO_CONDITIONAL_MOVES(X)                                                                                   \
+    X(LRbox1kelo)                                                                                                   \
+    X(Idou01kelo)                                                                                                   \
+    X(Idou02kelo) X(Idou03kelo) X(Idou04kelo) X(Idou05kelo) X(Idou06kelo) X(Idou07kelo) X(Idou08kelo) X(Idou09kelo) \
+        X(Idou10kelo) X(Idou11kelo) X(Idou12kelo) X(Idou13kelo) X(Idou14kelo) X(Idou15kelo) X(Idou16kelo)           \
+            X(Idou17kelo) X(Idou18kelo) X(Idou19kelo) X(Idou20kelo) X(Idou21kelo) X(Idou22kelo) X(Idou23kelo)       \
+                X(Idou24kelo) X(Idou25kelo) X(Idou26kelo) X(Idou27kelo) X(Idou28kelo) X(Idou29kelo) X(Idou30kelo)   \
+                    X(Idou31kelo) X(Idou32kelo) X(Idou33Kelo) X(Idou34Kelo) X(Idou35Kelo) X(Idou36Kelo) X(Idou37Kelo)
 
-#define KELO_ITEM_HANDLERS(X)                                                                                     \
-    X(Item1get1kelo) X(Item1get2kelo) X(Item1use1kelo) X(Item1use2kelo) X(Item1use3kelo)                          \
-    X(Item2get1kelo) X(Item2get2kelo) X(Item2use1kelo) X(Item2use2kelo)                                           \
-    X(Item3get1kelo) X(Item3get2kelo) X(Item3use1kelo) X(Item3use2kelo) X(Item3use3kelo)                          \
-    X(Item4get1kelo) X(Item4get2kelo) X(Item4use1kelo) X(Item4use2kelo)                                           \
-    X(Item5get1kelo) X(Item5get2kelo) X(Item5use1kelo) X(Item5use2kelo) X(Item5use3kelo)                          \
-    X(Item6get1kelo) X(Item6use1kelo) X(Item6use2kelo)                                                            \
-    X(Item7get1kelo) X(Item7get2kelo) X(Item7use1kelo) X(Item7use2kelo)                                           \
-    X(Item8get1kelo) X(Item8get2kelo) X(Item8use1kelo) X(Item8use2kelo)                                           \
-    X(Item9get1kelo) X(Item9use1darv) X(Item9use2darv)                                                            \
-    X(Item10get1kelo) X(Item10use1darv)
+#define KELO_ITEM_HANDLERS(X)                                                                                         \
+    X(Item1get1kelo)                                                                                                  \
+    X(Item1get2kelo) X(Item1use1kelo) X(Item1use2kelo) X(Item1use3kelo) X(Item2get1kelo) X(Item2get2kelo)             \
+        X(Item2use1kelo) X(Item2use2kelo) X(Item3get1kelo) X(Item3get2kelo) X(Item3use1kelo) X(Item3use2kelo)         \
+            X(Item3use3kelo) X(Item4get1kelo) X(Item4get2kelo) X(Item4use1kelo) X(Item4use2kelo) X(Item5get1kelo)     \
+                X(Item5get2kelo) X(Item5use1kelo) X(Item5use2kelo) X(Item5use3kelo) X(Item6get1kelo) X(Item6use1kelo) \
+                    X(Item6use2kelo) X(Item7get1kelo) X(Item7get2kelo) X(Item7use1kelo) X(Item7use2kelo)              \
+                        X(Item8get1kelo) X(Item8get2kelo) X(Item8use1kelo) X(Item8use2kelo) X(Item9get1kelo)          \
+                            X(Item9use1darv) X(Item9use2darv) X(Item10get1kelo) X(Item10use1darv)
 
 // X(n) for the ten slots, frames and items.
 #define KELO_TEN(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10)

@@ -2,11 +2,11 @@
 
 #include "engine/registry.h"
 #include "engine/world.h"
+#include "game/flags.h"
 #include "game/kelo_audio_manager.h"
 #include "game/links.h"
-#include "game/progress.h"
-#include "game/flags.h"
 #include "game/move/window_positions.h"
+#include "game/progress.h"
 #include "game/text/stage_hint.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/registry.h"
 #include "engine/scene_fader.h"
-#include "game/move/window_positions.h"
 #include "engine/world.h"
+#include "game/move/window_positions.h"
 
 namespace game {
 

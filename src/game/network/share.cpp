@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "engine/registry.h"
-#include "game/ad/main_thread.h"
 #include "engine/world.h"
+#include "game/ad/main_thread.h"
 
 namespace game {
 

@@ -27,10 +27,8 @@ KELO_REGISTER(BgmManagerKelo) {
 
 void BgmManagerKelo::start() {
     slider3->setValue(BgmPlayer->getVolume());
-    if (flag::isSet(flag::kMusicOff))
-        BgmPlayer->Stop();
-    else
-        BgmPlayer->Play();
+    if (flag::isSet(flag::kMusicOff)) BgmPlayer->Stop();
+    else BgmPlayer->Play();
 }
 
 void BgmManagerKelo::BgmPlay() {

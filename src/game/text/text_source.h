@@ -14,7 +14,7 @@ namespace game {
 // One text that a component may show on a text of the scene.
 struct TextVersion {
     const engine::Text* target;  // the text it goes on
-    std::string name;  // which of its texts it is ("hint 3"); empty when it has one
+    std::string name;            // which of its texts it is ("hint 3"); empty when it has one
     std::string text;
     int fontSize = 0;  // 0: the text's own size
 };

@@ -33,7 +33,8 @@ HeadlessPlatform::HeadlessPlatform(Trace* t, std::unique_ptr<Preferences> prefs)
       ads(t),
       consent(t),
       secondAds(t),
-      preferences(prefs ? std::move(prefs) : std::make_unique<MemoryPreferences>()), trace(t) {}
+      preferences(prefs ? std::move(prefs) : std::make_unique<MemoryPreferences>()),
+      trace(t) {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 

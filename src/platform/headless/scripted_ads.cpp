@@ -66,9 +66,8 @@ std::shared_ptr<ScriptedInterstitial> ScriptedAds::fill(std::size_t index, std::
 void ScriptedAds::fail(std::size_t index, std::optional<LoadAdError> error) { loads.at(index).done(nullptr, error); }
 
 std::size_t ScriptedAds::liveBanners(AdPosition position) const {
-    return static_cast<std::size_t>(std::count_if(banners.begin(), banners.end(), [&](const auto& b) {
-        return b->position == position && !b->destroyed;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        banners.begin(), banners.end(), [&](const auto& b) { return b->position == position && !b->destroyed; }));
 }
 
 void ScriptedConsent::requestConsentInfoUpdate(const ConsentRequestParameters& p, ConsentCallback done) {

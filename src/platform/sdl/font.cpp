@@ -53,7 +53,8 @@ std::optional<FontFile> match(FcConfig* config, const std::string& name, std::u3
     int index = 0;
     if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
         FcPatternGetCharSet(found, FC_CHARSET, 0, &chars) == FcResultMatch) {
-        bool covers = std::all_of(letters.begin(), letters.end(), [&](char32_t c) { return FcCharSetHasChar(chars, c); });
+        bool covers =
+            std::all_of(letters.begin(), letters.end(), [&](char32_t c) { return FcCharSetHasChar(chars, c); });
         FcPatternGetInteger(found, FC_INDEX, 0, &index);
         if (covers) out = FontFile{reinterpret_cast<const char*>(file), index};
     }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/files.h"
 #include "platform/asset_file.h"
+#include "platform/files.h"
 #include "platform/sdl/font.h"
 
 namespace platform::sdl {
@@ -109,8 +109,8 @@ bool sameDisplayList(const DisplayList& a, const DisplayList& b) {
     return a.fade == b.fade && sameItems(a.items, b.items) && sameItems(a.overlays, b.overlays);
 }
 
-Painter::Painter(SDL_Renderer* renderer, std::filesystem::path assets, Font* font, Log& log,
-                 std::size_t pictureBudget, LateFiles* late)
+Painter::Painter(SDL_Renderer* renderer, std::filesystem::path assets, Font* font, Log& log, std::size_t pictureBudget,
+                 LateFiles* late)
     : renderer_(renderer), assets_(std::move(assets)), font_(font), log_(log), budget_(pictureBudget), late_(late) {
     white_ = textureOf(renderer_, plainSurface(255));
     placeholder_ = textureOf(renderer_, placeholderSurface());
@@ -213,7 +213,8 @@ Painter::Glyph Painter::place(SDL_Surface* s) {
     }
     if (!page || page->y + h > page->size) {
         int size = std::max({kPageSize, w, h});
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
         if (!texture) return {};
         std::vector<Uint32> clear(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
         SDL_UpdateTexture(texture, nullptr, clear.data(), size * 4);
@@ -222,8 +223,10 @@ Painter::Glyph Painter::place(SDL_Surface* s) {
         pages_.push_back({texture, size});
         page = &pages_.back();
     }
-    auto at = [&](int x, int y) { return SDL_FPoint{static_cast<float>(x) / static_cast<float>(page->size),
-                                                    static_cast<float>(y) / static_cast<float>(page->size)}; };
+    auto at = [&](int x, int y) {
+        return SDL_FPoint{static_cast<float>(x) / static_cast<float>(page->size),
+                          static_cast<float>(y) / static_cast<float>(page->size)};
+    };
     Glyph g{page->texture, s->w, s->h, at(page->x, page->y), at(page->x + s->w, page->y + s->h)};
     SDL_Rect area{page->x, page->y, s->w, s->h};
     if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
@@ -321,7 +324,8 @@ void Painter::drawTexture(SDL_Texture* texture, bool opaque, const ImageDraw& im
     SDL_SetTextureBlendMode(texture, opaque && toByte(image.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, texture, &source, &target, -image.rotation, &centre, SDL_FLIP_NONE);
     ++stats_.calls;
-    stats_.pictureArea += canvasShare(image.x - image.width * (1 - fill) / 2, image.y, image.width * fill, image.height);
+    stats_.pictureArea +=
+        canvasShare(image.x - image.width * (1 - fill) / 2, image.y, image.width * fill, image.height);
 }
 
 void Painter::drawImage(const ImageDraw& image, const Letterbox& box) {

@@ -26,8 +26,8 @@ bool sameDisplayList(const DisplayList& a, const DisplayList& b);
 
 // What the last paint sent to the renderer.
 struct PaintStats {
-    int items = 0;          // items of the list drawn; none under an opaque picture that covers the canvas
-    int calls = 0;          // copies and geometry calls
+    int items = 0;  // items of the list drawn; none under an opaque picture that covers the canvas
+    int calls = 0;  // copies and geometry calls
     int letters = 0;
     float pictureArea = 0;  // area of pictures and rectangles drawn, in canvases
 };
@@ -78,8 +78,8 @@ private:
         SDL_Texture* texture = nullptr;  // null: it could not be loaded
         std::size_t bytes = 0;
         bool opaque = false;
-        bool ahead = false;  // asked for ahead, so kept
-        std::uint64_t drawn = 0;  // the paint that last drew it
+        bool ahead = false;                       // asked for ahead, so kept
+        std::uint64_t drawn = 0;                  // the paint that last drew it
         std::filesystem::file_time_type changed;  // of its file, when it was loaded
     };
     struct Glyph {

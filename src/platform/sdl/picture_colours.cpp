@@ -23,7 +23,9 @@ std::optional<Rgba> FilePictureColours::meanColour(const std::string& picture, f
     }
     SDL_Surface* s = it->second.get();
     if (!s) return std::nullopt;
-    auto column = [&](float f) { return std::clamp(static_cast<int>(std::floor(f * static_cast<float>(s->w))), 0, s->w); };
+    auto column = [&](float f) {
+        return std::clamp(static_cast<int>(std::floor(f * static_cast<float>(s->w))), 0, s->w);
+    };
     auto row = [&](float f) { return std::clamp(static_cast<int>(std::floor(f * static_cast<float>(s->h))), 0, s->h); };
     int x0 = column(left), x1 = std::max(column(right), x0 + 1), y0 = row(top), y1 = std::max(row(bottom), y0 + 1);
     x1 = std::min(x1, s->w);

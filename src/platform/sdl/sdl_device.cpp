@@ -59,7 +59,8 @@ SdlDevice::SdlDevice(Log& log, Language language, OsPlatform platform, std::file
       platform_(platform),
       data_(std::move(dataFolder)),
       cache_(std::move(cacheFolder)),
-      opener_(opener ? std::move(opener) : Opener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; })) {}
+      opener_(opener ? std::move(opener)
+                     : Opener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; })) {}
 
 void SdlDevice::openUrl(const std::string& url) {
     if (!isOpenableLink(url)) {

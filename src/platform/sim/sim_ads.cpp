@@ -130,9 +130,7 @@ void SimAds::draw(DisplayList& list) {
     if (showing_) list.items.insert(list.items.end(), showingItems_.begin(), showingItems_.end());
 }
 
-Box SimAds::closeButton() const {
-    return network_.settings().testLook ? Box{380, 820, 240, 120} : kHouseAdClose;
-}
+Box SimAds::closeButton() const { return network_.settings().testLook ? Box{380, 820, 240, 120} : kHouseAdClose; }
 
 // A showing interstitial takes every tap; a banner takes the taps on it.
 bool SimAds::covers(float x, float y) const {

@@ -10,14 +10,16 @@ SimNetwork::SimNetwork(const AdNetworkSettings& settings, MainThreadQueue* queue
 void SimNetwork::advance(double now) {
     now_ = now;
     std::vector<Pending> due;
-    auto split = std::stable_partition(pending_.begin(), pending_.end(),
-                                       [&](const Pending& p) { return p.due > now + 1e-9; });
+    auto split =
+        std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.due > now + 1e-9; });
     std::move(split, pending_.end(), std::back_inserter(due));
     pending_.erase(split, pending_.end());
     for (auto& p : due) soon(std::move(p.answer));
 }
 
-void SimNetwork::later(std::function<void()> answer) { pending_.push_back({now_ + settings_.latency, std::move(answer)}); }
+void SimNetwork::later(std::function<void()> answer) {
+    pending_.push_back({now_ + settings_.latency, std::move(answer)});
+}
 
 void SimNetwork::soon(std::function<void()> answer) {
     if (queue_) queue_->post(std::move(answer));

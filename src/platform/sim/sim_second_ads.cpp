@@ -61,9 +61,9 @@ void SimSecondAds::show(const std::string& placementId, SecondAdsShowListener li
     if (!loaded_.erase(placementId))
         return refuse(listener, placementId, SecondAdsShowError::NOT_READY, "Placement not ready.");
     showing_ = placementId;
-    showingItems_ = network_.settings().testLook
-                        ? testInterstitial("Second network test ad", placementId, closeButton(), {0.22f, 0.12f, 0.26f, 1})
-                        : houseInterstitial(shows_++);
+    showingItems_ = network_.settings().testLook ? testInterstitial("Second network test ad", placementId,
+                                                                    closeButton(), {0.22f, 0.12f, 0.26f, 1})
+                                                 : houseInterstitial(shows_++);
     showListener_ = listener;
     network_.trace("second show " + placementId);
     network_.soon([listener, placementId] {

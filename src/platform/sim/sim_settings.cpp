@@ -37,7 +37,8 @@ AdNetworkSettings parseAdNetworkSettings(std::string_view text) {
         else if (key == "latency") s.latency = number(key, value, 3600, "a number of seconds up to 3600");
         else if (key == "seed") s.seed = static_cast<unsigned>(number(key, value, 4294967295.0, "a whole number"));
         else if (key == "fail") {
-            if (value != "none" && value != "network" && value != "internal" && value != "invalid" && value != "no-fill")
+            if (value != "none" && value != "network" && value != "internal" && value != "invalid" &&
+                value != "no-fill")
                 throw SettingsError("--ads fail must be none, network, internal, invalid or no-fill, not \"" +
                                     std::string(value) + "\".");
             s.fail = value == "none" ? "" : std::string(value);

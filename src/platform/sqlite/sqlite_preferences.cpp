@@ -47,7 +47,8 @@ constexpr std::array<const char*, 3> kSideFileSuffixes = {"-wal", "-shm", "-jour
 
 // Integrity reports span several lines; the log takes one line per event.
 std::string oneLine(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -56,8 +57,8 @@ bool isTaken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-bool exec(sqlite3* db, const char* sql, std::string& failure,
-          int (*onRow)(void*, int, char**, char**) = nullptr, void* rowContext = nullptr) {
+bool exec(sqlite3* db, const char* sql, std::string& failure, int (*onRow)(void*, int, char**, char**) = nullptr,
+          void* rowContext = nullptr) {
     char* message = nullptr;
     int rc = sqlite3_exec(db, sql, onRow, rowContext, &message);
     if (rc != SQLITE_OK) failure = message ? message : sqlite3_errstr(rc);
@@ -78,9 +79,7 @@ bool passesQuickCheck(sqlite3* db, std::string& failure) {
     return false;
 }
 
-fs::path withSuffix(const fs::path& path, const std::string& suffix) {
-    return fs::path(path.native() + suffix);
-}
+fs::path withSuffix(const fs::path& path, const std::string& suffix) { return fs::path(path.native() + suffix); }
 
 bool isFreeName(const fs::path& path) {
     return std::none_of(kSideFileSuffixes.begin(), kSideFileSuffixes.end(),
@@ -118,8 +117,8 @@ std::string fileUri(const fs::path& file, const char* query) {
     return uri + query;
 }
 
-std::string unusableLine(const fs::path& file, const std::string& failure,
-                         const std::optional<fs::path>& aside, bool replaced) {
+std::string unusableLine(const fs::path& file, const std::string& failure, const std::optional<fs::path>& aside,
+                         bool replaced) {
     std::string line = "Preferences file '" + file.string() + "' could not be used (" + failure + ")";
     if (aside) line += "; moved it to '" + aside->string() + "'";
     if (replaced) return line + " and started with empty preferences.";
@@ -175,9 +174,7 @@ bool looksDamaged(sqlite3* db, const Rows& keysBefore, std::string& failure) {
 
 void SqlitePreferences::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-void SqlitePreferences::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
+void SqlitePreferences::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlitePreferences::SqlitePreferences(std::string file, Database db, Statements statements, Log& log)
     : file_(std::move(file)), db_(std::move(db)), statements_(std::move(statements)), log_(log) {}
@@ -221,8 +218,8 @@ std::unique_ptr<Preferences> SqlitePreferences::open(const fs::path& file, Log& 
     return MemoryPreferences::forThisRunOnly();
 }
 
-std::unique_ptr<SqlitePreferences> SqlitePreferences::connect(const fs::path& file, Log& log,
-                                                              std::string& failure, bool& damaged) {
+std::unique_ptr<SqlitePreferences> SqlitePreferences::connect(const fs::path& file, Log& log, std::string& failure,
+                                                              bool& damaged) {
     Rows keysBefore = keysOfTheFileAlone(file);
     sqlite3* handle = nullptr;
     int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -253,8 +250,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::connectReadOnly(const fs::
     Rows keysBefore = keysOfTheFileAlone(file);
     for (const char* query : {"?mode=ro", "?immutable=1"}) {
         sqlite3* handle = nullptr;
-        int opened = sqlite3_open_v2(fileUri(file, query).c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                                     nullptr);
+        int opened =
+            sqlite3_open_v2(fileUri(file, query).c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         Database db(handle);
         Statements statements;
         std::string failure;
@@ -275,9 +272,8 @@ bool SqlitePreferences::prepareStore(sqlite3* db, bool writable, Statements& sta
     if (!passesQuickCheck(db, failure) || (writable && !exec(db, kSetupSql, failure))) return false;
 
     const std::pair<Statement*, const char*> toPrepare[] = {
-        {&statements.select, kSelectSql}, {&statements.upsert, kUpsertSql},
-        {&statements.begin, kBeginSql},   {&statements.commit, kCommitSql},
-        {&statements.rollback, kRollbackSql},
+        {&statements.select, kSelectSql}, {&statements.upsert, kUpsertSql},     {&statements.begin, kBeginSql},
+        {&statements.commit, kCommitSql}, {&statements.rollback, kRollbackSql},
     };
     for (auto [statement, sql] : toPrepare) {
         sqlite3_stmt* prepared = nullptr;
@@ -304,8 +300,8 @@ void SqlitePreferences::setInt(std::string_view key, int value) {
     // writes keeps it all or nothing instead of landing its tail one by one.
     if (inBatch_ && !inTransaction()) return;
     sqlite3_stmt* upsert = statements_.upsert.get();
-    bool written = bindKey(upsert, key) && sqlite3_bind_int(upsert, 2, value) == SQLITE_OK &&
-                   sqlite3_step(upsert) == SQLITE_DONE;
+    bool written =
+        bindKey(upsert, key) && sqlite3_bind_int(upsert, 2, value) == SQLITE_OK && sqlite3_step(upsert) == SQLITE_DONE;
     if (!written) report(inBatch_ ? "could not be written, so the whole batch is dropped" : "could not be written");
     sqlite3_reset(upsert);
     if (!written && inBatch_) rollBack();
@@ -351,8 +347,8 @@ void SqlitePreferences::rollBack() {
 }
 
 void SqlitePreferences::report(std::string_view problem) {
-    log_.error(oneLine("Preferences file '" + file_ + "' " + std::string(problem) + ": " +
-                       sqlite3_errmsg(db_.get()) + "."));
+    log_.error(
+        oneLine("Preferences file '" + file_ + "' " + std::string(problem) + ": " + sqlite3_errmsg(db_.get()) + "."));
 }
 
 }  // namespace platform

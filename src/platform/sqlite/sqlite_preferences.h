@@ -52,8 +52,8 @@ private:
 
     // Null when the file cannot serve as a store; `failure` then says why, and
     // `damaged` whether it is damage rather than a file that cannot be written.
-    static std::unique_ptr<SqlitePreferences> connect(const std::filesystem::path& file, Log& log,
-                                                      std::string& failure, bool& damaged);
+    static std::unique_ptr<SqlitePreferences> connect(const std::filesystem::path& file, Log& log, std::string& failure,
+                                                      bool& damaged);
     // The file as a store that can only be read, or null.
     static std::unique_ptr<SqlitePreferences> connectReadOnly(const std::filesystem::path& file, Log& log);
     // Checks the file and readies the table (when it can be written) and the statements on it.

@@ -64,7 +64,7 @@ TEST_P(BannerTest, HideDestroysAndShowThenBringsNothingBackUntilTheNextReturn) {
     run(GetParam().hide);
     run(GetParam().show);  // on the destroyed banner: the SDK's to ignore
     EXPECT_EQ(ads().log.calls, (std::vector<std::string>{edge("create banner-unit"), edge("load"), edge("hide"),
-                                                          edge("destroy"), edge("show")}));
+                                                         edge("destroy"), edge("show")}));
     backAndForth();
     ASSERT_EQ(ads().banners.size(), 2u);
     EXPECT_EQ(ads().banners[1]->position, GetParam().edge);
@@ -77,7 +77,8 @@ TEST_P(BannerTest, EachReturnDestroysThePreviousBannerBeforeCreatingTheNext) {
     for (int i = 0; i < 3; ++i) {
         ads().log.calls.clear();
         backAndForth();
-        EXPECT_EQ(ads().log.calls, (std::vector<std::string>{edge("destroy"), edge("create banner-unit"), edge("load")}));
+        EXPECT_EQ(ads().log.calls,
+                  (std::vector<std::string>{edge("destroy"), edge("create banner-unit"), edge("load")}));
         EXPECT_EQ(ads().liveBanners(GetParam().edge), 1u);
     }
     run(GetParam().show);
@@ -92,9 +93,9 @@ TEST_P(BannerTest, GoingToTheBackgroundChangesNothing) {
     EXPECT_FALSE(ads().banners[0]->destroyed);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEdges, BannerTest,
-                         ::testing::Values(BannerCase{"AdmobHeader", "HeaderShow", "HeaderHide", AdPosition::Top, "top"},
-                                           BannerCase{"AdmobFooter", "FooterShow", "FooterHide", AdPosition::Bottom,
-                                                      "bottom"}));
+INSTANTIATE_TEST_SUITE_P(
+    BothEdges, BannerTest,
+    ::testing::Values(BannerCase{"AdmobHeader", "HeaderShow", "HeaderHide", AdPosition::Top, "top"},
+                      BannerCase{"AdmobFooter", "FooterShow", "FooterHide", AdPosition::Bottom, "bottom"}));
 
 }  // namespace

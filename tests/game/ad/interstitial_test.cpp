@@ -239,9 +239,9 @@ TEST(AdsWithoutSdkTest, EachStepThatNeedsAMissingSdkLogsOneErrorLine) {
     std::vector<std::string> errors;
     for (const auto& line : headless.log.lines())
         if (line.error) errors.push_back(line.text.substr(0, line.text.find(' ')));
-    EXPECT_EQ(errors, (std::vector<std::string>{"AdmobBG.awake", "AdsInitializer.awake", "AdmobHeader.start",
-                                                "GdprDoui.start", "AdmobBG.onApplicationPause",
-                                                "AdmobHeader.onApplicationPause"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"AdmobBG.awake", "AdsInitializer.awake", "AdmobHeader.start", "GdprDoui.start",
+                                        "AdmobBG.onApplicationPause", "AdmobHeader.onApplicationPause"}));
 }
 
 }  // namespace

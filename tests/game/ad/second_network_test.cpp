@@ -42,10 +42,9 @@ TEST(SecondNetworkTest, ShowAdBeforeAnyLoadLogsShowThenLoadSetsFlag150AndLogsThe
     s.call<InterstitialAdExample>("ShowAd");
     auto& second = s.game->platform.secondAds;
     EXPECT_TRUE(game::keloFlagManager::Instance().flags[150]);
-    EXPECT_EQ(second.log.calls, (std::vector<std::string>{"second initialize 1111111 test",
-                                                          "second load Interstitial_Android",
-                                                          "second show Interstitial_Android",
-                                                          "second load Interstitial_Android"}));
+    EXPECT_EQ(second.log.calls,
+              (std::vector<std::string>{"second initialize 1111111 test", "second load Interstitial_Android",
+                                        "second show Interstitial_Android", "second load Interstitial_Android"}));
     second.shows[0].listener.OnShowFailure("Interstitial_Android", platform::SecondAdsShowError::NOT_READY,
                                            "Placement not ready");
     s.game->frame();
@@ -74,11 +73,10 @@ TEST(SecondNetworkTest, ListenerAnswersBecomeInformationLinesAndQuietOnesStayQui
     AdScene s(kScene);
     auto& second = s.game->platform.secondAds;
     second.initializations[0].listener.OnInitializationComplete();
-    second.initializations[0].listener.OnInitializationFailed(
-        platform::SecondAdsInitializationError::INVALID_ARGUMENT, "bad game id");
+    second.initializations[0].listener.OnInitializationFailed(platform::SecondAdsInitializationError::INVALID_ARGUMENT,
+                                                              "bad game id");
     second.loads[0].listener.OnAdLoaded("Interstitial_Android");
-    second.loads[0].listener.OnAdFailedToLoad("Interstitial_Android", platform::SecondAdsLoadError::NO_FILL,
-                                              "no ad");
+    second.loads[0].listener.OnAdFailedToLoad("Interstitial_Android", platform::SecondAdsLoadError::NO_FILL, "no ad");
     s.game->frame();
     s.call<InterstitialAdExample>("ShowAd");
     auto& show = second.shows[0].listener;
@@ -88,11 +86,11 @@ TEST(SecondNetworkTest, ListenerAnswersBecomeInformationLinesAndQuietOnesStayQui
     s.game->frame();
     std::vector<std::string> lines;
     for (const auto& l : s.log().lines()) lines.push_back(l.text);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "Second ad network initialization complete.",
-                         "Second ad network initialization failed: INVALID_ARGUMENT - bad game id",
-                         "Error loading Ad Unit: Interstitial_Android - NO_FILL - no ad",
-                         "Showing Ad: Interstitial_Android", "Loading Ad: Interstitial_Android"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Second ad network initialization complete.",
+                                        "Second ad network initialization failed: INVALID_ARGUMENT - bad game id",
+                                        "Error loading Ad Unit: Interstitial_Android - NO_FILL - no ad",
+                                        "Showing Ad: Interstitial_Android", "Loading Ad: Interstitial_Android"}));
 }
 
 // Listeners that only write the log are told even after their scene has gone.
@@ -104,8 +102,7 @@ TEST(SecondNetworkTest, AnswersAfterTheSceneWentAreStillLogged) {
     s.game->world->destroy(s.game->object("Second"));
     s.game->frame();
     second.initializations[0].listener.OnInitializationComplete();
-    second.loads[0].listener.OnAdFailedToLoad("Interstitial_Android", platform::SecondAdsLoadError::TIMEOUT,
-                                                     "slow");
+    second.loads[0].listener.OnAdFailedToLoad("Interstitial_Android", platform::SecondAdsLoadError::TIMEOUT, "slow");
     second.shows[0].listener.OnShowFailure("Interstitial_Android", platform::SecondAdsShowError::NOT_READY, "not yet");
     s.game->frame();
     std::vector<std::string> lines;

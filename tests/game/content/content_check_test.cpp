@@ -93,21 +93,31 @@ INSTANTIATE_TEST_SUITE_P(
                  [](json& o) { componentOf(objectAt(o, "Room"), "FlagPictures")["flags"][0] = 256; },
                  "keloroom1.json: Canvas/Room/FlagPictures.flags[0]: 256 is not a flag (0 to 255)"},
         Breakage{"a window that starts on screen", "RoomWindows",
-                 [](json& o) { objectAt(o, "Menu")["position"] = {0, 0}; },
+                 [](json& o) {
+                     objectAt(o, "Menu")["position"] = {0, 0};
+                 },
                  "keloroom1.json: Canvas/Menu: a window starts at its hidden place (3000, 0, 0), not at (0, 0, 0)"},
         Breakage{"a button under the top banner", "RoomWindows",
-                 [](json& o) { objectAt(o, "MenuButton")["position"] = {430, 880}; },
+                 [](json& o) {
+                     objectAt(o, "MenuButton")["position"] = {430, 880};
+                 },
                  "keloroom1.json: Canvas/MenuButton: a tappable object lies under the top banner band (y above 810)"},
         Breakage{"a view's arrow under the bottom banner", "RoomViews",
-                 [](json& o) { objectAt(o, "PanelRooms/View003/Back")["position"] = {0, -860}; },
+                 [](json& o) {
+                     objectAt(o, "PanelRooms/View003/Back")["position"] = {0, -860};
+                 },
                  "keloroom1.json: Canvas/PanelRooms/View003/Back: a tappable object lies under the bottom banner "
                  "band (y below -810)"},
         Breakage{"a GdManager of two flags", "Managers",
-                 [](json& o) { componentOf(objectAt(o, "GdManager"), "GdManager")["flags"] = {false, false}; },
+                 [](json& o) {
+                     componentOf(objectAt(o, "GdManager"), "GdManager")["flags"] = {false, false};
+                 },
                  "boot.json: GdManager/GdManager.flags: GdManager holds at least 3 flags, not 2", 6},
-        Breakage{"a picture nobody drew", "RoomViews",
-                 [](json& o) { componentOf(objectAt(o, "PanelRooms/View001"), "Image")["picture"] = "pictures/none.png"; },
-                 "prefabs/RoomViews.json: PanelRooms/View001: \"pictures/none.png\" is not in the assets folder " KELO_ASSETS_DIR},
+        Breakage{
+            "a picture nobody drew", "RoomViews",
+            [](json& o) { componentOf(objectAt(o, "PanelRooms/View001"), "Image")["picture"] = "pictures/none.png"; },
+            "prefabs/RoomViews.json: PanelRooms/View001: \"pictures/none.png\" is not in the assets "
+            "folder " KELO_ASSETS_DIR},
         Breakage{"a button of 101 bindings", "RoomViews",
                  [](json& o) {
                      json& button = componentOf(objectAt(o, "PanelRooms/View001/desk"), "Button");
@@ -121,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                      componentOf(objectAt(o, "PanelRooms/View001"), "Image")["picture"] =
                          "pictures/" + std::string(300, 'a') + ".png";
                  },
-                 "prefabs/RoomViews.json: PanelRooms/View001: the name \"pictures/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\" "
+                 "prefabs/RoomViews.json: PanelRooms/View001: the name "
+                 "\"pictures/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\" "
                  "(313 bytes) is longer than 255 bytes"}),
     [](const testing::TestParamInfo<Breakage>& param) {
         std::string name;

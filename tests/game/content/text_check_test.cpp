@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "keloending1.json: Canvas/Message: in en: line 1 \"and the tunnel led you out into the garden at "
                    "dawn, at last.\" is 1165 wide, wider than its box (1000)"},
         BrokenText{"a line that runs off the canvas", "kelotitle.json", "Canvas/PrivacyPolicy",
-                   [](json& o) { o["position"] = {420, -800}; },
+                   [](json& o) {
+                       o["position"] = {420, -800};
+                   },
                    "kelotitle.json: Canvas/PrivacyPolicy/Label: in en: line 1 \"Privacy policy\" runs off the canvas "
                    "(from x 286 to 554)"},
         BrokenText{"lines taller than their box", "prefabs/RoomWindows.json", "Menu/NotSaved",
@@ -82,14 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "keloroom1.json: Canvas/Menu/NotSaved: in en: 2 lines take 113 of height, more than its box "
                    "holds (100)"},
         BrokenText{"the warning under the dialog it opens", "prefabs/RoomWindows.json", "TitleBack/Body",
-                   [](json& o) { o["position"] = {0, 300}; },
+                   [](json& o) {
+                       o["position"] = {0, 300};
+                   },
                    "keloroom1.json: Canvas/TitleBack/Body: in ja: line 2 is covered by Canvas/TitleDialog"},
         BrokenText{"white on light grey", "prefabs/RoomMusic.json", "BgmWindow/Off",
-                   [](json& o) { componentOf(o, "Image") = {{"type", "Image"}, {"color", "#a0b0c0"}}; },
+                   [](json& o) {
+                       componentOf(o, "Image") = {{"type", "Image"}, {"color", "#a0b0c0"}};
+                   },
                    "keloroom1.json: Canvas/BgmWindow/Off/Label: its colour #ffffff against #a0b0c0 behind it has a "
                    "contrast of 2.2:1, below 4.5:1"},
         BrokenText{"dark on a dark picture", "kelotitle.json", "Canvas/Title",
-                   [](json& o) { o["position"] = {0, 100}; },
+                   [](json& o) {
+                       o["position"] = {0, 100};
+                   },
                    "kelotitle.json: Canvas/Title: its colour #302820 against #493b43 behind it has a contrast of "
                    "1.4:1, below 4.5:1"},
         BrokenText{"a label too wide in Japanese only", "prefabs/RoomWindows.json", "MenuButton/Label",
@@ -100,13 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](json& o) { componentOf(o, "TextLocalizer")["JapaneseFontSize"] = 80; },
                    "keloroom1.json: Canvas/Story/Body: in ja: 8 lines take 928 of height, more than its box holds "
                    "(900)"},
-        BrokenText{"a hint that does not fit", "prefabs/RoomWindows.json", "Hint/Stage",
-                   [](json& o) {
-                       componentOf(o, "StageHint")["koreanHints"][3][0] =
-                           "이 힌트는 한 줄이 너무 길어서 힌트 창의 상자를 넘어가고 맙니다 정말로요";
-                   },
-                   "keloroom1.json: Canvas/Hint/Stage (hint 3 nudge): in ko: line 1 \"이 힌트는 한 줄이 너무 길어서 힌트 창의 "
-                   "상자를 넘어가고 맙니다 정말로요\" is 1441 wide, wider than its box (960)"}),
+        BrokenText{
+            "a hint that does not fit", "prefabs/RoomWindows.json", "Hint/Stage",
+            [](json& o) {
+                componentOf(o, "StageHint")["koreanHints"][3][0] =
+                    "이 힌트는 한 줄이 너무 길어서 힌트 창의 상자를 넘어가고 맙니다 정말로요";
+            },
+            "keloroom1.json: Canvas/Hint/Stage (hint 3 nudge): in ko: line 1 \"이 힌트는 한 줄이 너무 길어서 힌트 창의 "
+            "상자를 넘어가고 맙니다 정말로요\" is 1441 wide, wider than its box (960)"}),
     [](const testing::TestParamInfo<BrokenText>& param) {
         std::string name;
         for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -50,11 +50,7 @@ protected:
 TEST_F(FlagPicturesTest, EachPictureIsShownExactlyWhileItsFlagIsSet) {
     // In this order, so that every flag is set and then cleared again.
     const std::pair<std::set<int>, std::set<std::string>> rows[] = {
-        {{}, {}},
-        {{120}, {"Gear"}},
-        {{120, 123}, {"Gear", "Lamp", "Sky"}},
-        {{123, 124}, {"Lamp", "Sky"}},
-        {{}, {}},
+        {{}, {}}, {{120}, {"Gear"}}, {{120, 123}, {"Gear", "Lamp", "Sky"}}, {{123, 124}, {"Lamp", "Sky"}}, {{}, {}},
     };
     for (const auto& [flags, shown] : rows) {
         SCOPED_TRACE(testing::PrintToString(flags));

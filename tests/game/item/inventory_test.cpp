@@ -38,8 +38,8 @@ TEST(SlotsTest, ASlotWhoseItemIsNotHeldIgnoresTheTap) {
         const char* what;
         std::vector<int> flags;
     };
-    for (const Case& c : {Case{"never taken", {}}, Case{"used up", {4, 24}},
-                          Case{"used up while selected", {4, 24, 14}}}) {
+    for (const Case& c :
+         {Case{"never taken", {}}, Case{"used up", {4, 24}}, Case{"used up while selected", {4, 24, 14}}}) {
         SCOPED_TRACE(c.what);
         Room room;
         for (int f : c.flags) room.flags()[static_cast<std::size_t>(f)] = true;
@@ -85,32 +85,34 @@ struct OpenCase {
 
 // The close-up that the one magnifier button opens, by the selected item and its form.
 TEST(CloseUpViewerTest, TheMagnifierOpensTheSelectedItemInItsCurrentForm) {
-    const std::vector<OpenCase> cases = {
-        {{}, 0, 0},
-        {{1, 78}, 0, 0},  // held but not selected
-        {{11, 78}, 1, 1},
-        {{11, 78, 79}, 1, 2},
-        {{12, 80, 81}, 2, 2},
-        {{13, 83}, 0, 0},  // first form never taken: a state play cannot reach
-        {{14, 84}, 4, 1},
-        {{15, 86, 87}, 5, 2},
-        {{16, 88}, 6, 1},
-        {{17, 89}, 7, 1},
-        {{17, 90}, 7, 1},
-        {{17, 89, 90}, 7, 2},
-        {{17, 89, 90, 106}, 7, 1},
-        {{18, 91}, 8, 1},
-        {{19, 92, 104}, 9, 1},
-        {{20, 93}, 10, 1},
-    };
+    const std::vector<OpenCase> cases =
+        {
+            {{}, 0, 0},
+            {{1, 78}, 0, 0},  // held but not selected
+            {{11, 78}, 1, 1},
+            {{11, 78, 79}, 1, 2},
+            {{12, 80, 81}, 2, 2},
+            {{13, 83}, 0, 0},  // first form never taken: a state play cannot reach
+            {{14, 84}, 4, 1},
+            {{15, 86, 87}, 5, 2},
+            {{16, 88}, 6, 1},
+            {{17, 89}, 7, 1},
+            {{17, 90}, 7, 1},
+            {{17, 89, 90}, 7, 2},
+            {{17, 89, 90, 106}, 7, 1},
+            {{18, 91}, 8, 1},
+            {{19, 92, 104}, 9, 1},
+            {{20, 93}, 10, 1},
+        };
     Room room;
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.flags));
         room.startFrom(c.flags);
         room.game.tap("Canvas/Inventory/Open");
-        EXPECT_EQ(room.placed(), c.item ? std::vector<std::string>{testing_support::itemsAt(
-                                              game::views::itemViewIndex(c.item, c.closeUp))}
-                                        : std::vector<std::string>{});
+        EXPECT_EQ(
+            room.placed(),
+            c.item ? std::vector<std::string>{testing_support::itemsAt(game::views::itemViewIndex(c.item, c.closeUp))}
+                   : std::vector<std::string>{});
         EXPECT_TRUE(room.sounds().empty());
     }
 }

@@ -18,12 +18,15 @@ protected:
             {"name": "Flags", "components": [{"type": "keloFlagManager"}]},
             {"name": "BATT", "components": [{"type": "Image"}]},
             {"name": "on1", "components": [{"type": "Image"}]},
-            {"name": "Bar", "components": [{"type": "Image", "fillAmount": )" + fill + R"(},
+            {"name": "Bar", "components": [{"type": "Image", "fillAmount": )" +
+                                 fill + R"(},
                                            {"type": "FillImageScript", "image": "Bar"}]},
             {"name": "Icon", "components": [{"type": "load_icon"}]},
             {"name": "NowLoading", "components": [{"type": "Image"}]},
-            {"name": "Effects", "components": [{"type": "Tenmetsu", "interval": )" + blinkInterval + R"(},
-                                               {"type": "NowNetwork"}, {"type": "nowload", "Del_time": )" + delTime + R"(}]} ]})");
+            {"name": "Effects", "components": [{"type": "Tenmetsu", "interval": )" +
+                                 blinkInterval + R"(},
+                                               {"type": "NowNetwork"}, {"type": "nowload", "Del_time": )" +
+                                 delTime + R"(}]} ]})");
         game = std::make_unique<TestGame>(dir.path());
         game->world->loadScene("fx");
     }

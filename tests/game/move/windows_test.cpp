@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "engine/registry.h"
 #include "engine/ui/text.h"
 #include "game/kelo_flag_manager.h"

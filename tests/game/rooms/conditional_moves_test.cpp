@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/views.h"
 #include "game/rooms/room_fixture.h"
+#include "game/views.h"
 
 namespace {
 
@@ -10,8 +10,8 @@ using testing_support::Room;
 struct MoveCase {
     const char* handler;
     std::vector<int> flagsBefore;
-    int view;              // room view it moves to, 0 for none
-    int item, closeUp;     // close-up it moves to, 0 for none
+    int view;           // room view it moves to, 0 for none
+    int item, closeUp;  // close-up it moves to, 0 for none
     std::vector<std::string> sounds;
 };
 

@@ -16,7 +16,9 @@ namespace {
 
 std::string runRoom(const testing_support::TempDir& data, const std::string& script) {
     auto file = data.write("script.txt", script);
-    std::string command = std::string(KELO_BINARY) + " --headless --seconds 1 --trace --scenes " KELO_TESTROOM_SCENES_DIR " --scene keloroom1 --script " +
+    std::string command = std::string(KELO_BINARY) +
+                          " --headless --seconds 1 --trace --scenes " KELO_TESTROOM_SCENES_DIR
+                          " --scene keloroom1 --script " +
                           file.string() + " --data-dir " + data.path().string() + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;

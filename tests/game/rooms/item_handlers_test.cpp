@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/views.h"
 #include "game/rooms/room_fixture.h"
+#include "game/views.h"
 
 namespace {
 

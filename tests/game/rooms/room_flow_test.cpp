@@ -35,9 +35,8 @@ TEST(RoadOfOneTapTest, TakeSelectPlaceMoveSaveAndContinue) {
 
     room.forget();
     room.hotspot("Item1use1kelo");
-    EXPECT_EQ(kindsAndDetails(room.game.trace),
-              (std::vector<std::string>{"hide Canvas/Inventory/Slot1/Waku1", "se 4",
-                                        "pos Canvas/PanelRooms -237500 0 0"}));
+    EXPECT_EQ(kindsAndDetails(room.game.trace), (std::vector<std::string>{"hide Canvas/Inventory/Slot1/Waku1", "se 4",
+                                                                          "pos Canvas/PanelRooms -237500 0 0"}));
     EXPECT_EQ(room.setAmong({1, 11, 21, 78, 121}), (std::vector<int>{1, 21, 78, 121}));
     EXPECT_TRUE(room.shown("Canvas/Inventory/Slot1/Item1")) << "the icon follows the flags in the next frame";
     room.frame();
@@ -84,7 +83,7 @@ TEST(EndingTest, SoundThenFadeAndTheRoomControllerGoneAtOnce) {
         EXPECT_TRUE(engine::SceneFader::Instance().fadingOut());
 
         room.forget();
-        room.hotspot("Item1use1kelo");  // during the fade: nothing
+        room.hotspot("Item1use1kelo");                    // during the fade: nothing
         room.game.tap("Canvas/PanelRooms/View001/Next");  // the view buttons are dead too
         EXPECT_TRUE(room.sounds().empty());
         EXPECT_TRUE(room.placed().empty());

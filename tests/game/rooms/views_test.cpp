@@ -62,13 +62,12 @@ TEST(ViewsTest, TheKnownPositionsOfTheStripsHold) {
         float x;
         const char* shown;  // what F1 and the solver read there
     };
-    for (const Case& c : {Case{"STAGE001", "Canvas/PanelRooms", 0, "view 1"},
-                          Case{"STAGE058", "Canvas/PanelRooms", -142500, "view 58"},
-                          Case{"STAGE210", "Canvas/PanelRooms", -522500, "view 210"},
-                          Case{"ITEM1_1", "Canvas/PanelItems", 0, "ITEM1_1"},
-                          Case{"ITEM9_2", "Canvas/PanelItems", 65000, "ITEM9_2"},
-                          Case{"ITEM10_3", "Canvas/PanelItems", 77500, "ITEM10_3"},
-                          Case{"ITEM10_12", "Canvas/PanelItems", 100000, "ITEM10_12"}}) {
+    for (const Case& c :
+         {Case{"STAGE001", "Canvas/PanelRooms", 0, "view 1"}, Case{"STAGE058", "Canvas/PanelRooms", -142500, "view 58"},
+          Case{"STAGE210", "Canvas/PanelRooms", -522500, "view 210"},
+          Case{"ITEM1_1", "Canvas/PanelItems", 0, "ITEM1_1"}, Case{"ITEM9_2", "Canvas/PanelItems", 65000, "ITEM9_2"},
+          Case{"ITEM10_3", "Canvas/PanelItems", 77500, "ITEM10_3"},
+          Case{"ITEM10_12", "Canvas/PanelItems", 100000, "ITEM10_12"}}) {
         SCOPED_TRACE(c.goTo);
         room.game.world->run(controller, *engine::Registry::instance().of<game::MovesKelo>().operation(c.goTo));
         float x = room.game.object(c.strip).localPosition().x;
@@ -138,12 +137,12 @@ TEST(ViewsTest, TheRoomStartsOnView1WithTheCloseUpsClosedAndEachViewHasItsPictur
 }
 
 TEST(ViewsTest, GoToNamesGiveTheirStripsPositionsAndOthersNone) {
-    using game::views::Strip;
     using game::views::goToX;
+    using game::views::Strip;
     for (const char* name : {"STAGE001", "STAGE058", "STAGE210", "ITEM1_1", "ITEM9_2", "ITEM10_12"})
         EXPECT_EQ(goToX(name[0] == 'S' ? Strip::Rooms : Strip::Items, name), expectedX(name)) << name;
-    for (const char* name : {"STAGE000", "STAGE211", "STAGE01", "STAGEabc", "ITEM0_1", "ITEM10_13", "ITEM11_1",
-                             "ITEM1", "ITEM1_x", "Idou01kelo"})
+    for (const char* name : {"STAGE000", "STAGE211", "STAGE01", "STAGEabc", "ITEM0_1", "ITEM10_13", "ITEM11_1", "ITEM1",
+                             "ITEM1_x", "Idou01kelo"})
         EXPECT_FALSE(goToX(Strip::Rooms, name) || goToX(Strip::Items, name)) << name;
     EXPECT_FALSE(goToX(Strip::Rooms, "ITEM1_1"));
     EXPECT_FALSE(goToX(Strip::Items, "STAGE001"));
@@ -173,14 +172,17 @@ std::string view(int n, const std::string& children = "") {
 // A button (picture go.png) bound to these, each given as "Room/MovesKelo.OP".
 std::string goButton(const std::string& bindings) {
     return R"({"name": "Go", "size": [100, 100], "components": [{"type": "Image", "picture": "go.png"},
-               {"type": "Button", "onClick": [)" + bindings + "]}]}";
+               {"type": "Button", "onClick": [)" +
+           bindings + "]}]}";
 }
 
 // A room controller over a strip of these views, loaded and drawn once.
 struct AheadRoom {
     explicit AheadRoom(const std::string& views) {
-        scenes.write("scene.json", R"({"objects": [{"name": "Room", "components": [{"type": "MovesKelo", "PanelRooms": "Strip"}]},
-            {"name": "Strip", "children": [)" + views + "]}]}");
+        scenes.write("scene.json",
+                     R"({"objects": [{"name": "Room", "components": [{"type": "MovesKelo", "PanelRooms": "Strip"}]},
+            {"name": "Strip", "children": [)" +
+                         views + "]}]}");
         game = std::make_unique<testing_support::TestGame>(scenes.path());
         game->world->services().renderer = &renderer;
         game->world->loadScene("scene");

@@ -72,17 +72,18 @@ TEST_P(WalkthroughTest, ReachesItsEndingThroughTheWholeChain) {
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, WalkthroughTest,
-    testing::Values(
-        // The torch on the cellar hook (121), the winding key in the great clock (127),
-        // its chime (128); saved and continued after the torch.
-        Walk{"ending1.script", "keloending1", {78, 91, 121, 127, 128}, 2},
-        // Every lock but the library's, the wound watch (104), both key halves (89, 90)
-        // placed one after the other (106, 107).
-        Walk{"ending2.script", "keloending2",
-             {108, 110, 112, 109, 111, 113, 105, 85, 104, 114, 115, 122, 89, 119, 125, 126, 79, 81, 120, 90, 106, 107},
-             1}),
-    [](const testing::TestParamInfo<Walk>& param) { return std::string(param.param.ending); });
+INSTANTIATE_TEST_SUITE_P(Endings, WalkthroughTest,
+                         testing::Values(
+                             // The torch on the cellar hook (121), the winding key in the great clock (127),
+                             // its chime (128); saved and continued after the torch.
+                             Walk{"ending1.script", "keloending1", {78, 91, 121, 127, 128}, 2},
+                             // Every lock but the library's, the wound watch (104), both key halves (89, 90)
+                             // placed one after the other (106, 107).
+                             Walk{"ending2.script",
+                                  "keloending2",
+                                  {108, 110, 112, 109, 111, 113, 105, 85,  104, 114, 115,
+                                   122, 89,  119, 125, 126, 79,  81,  120, 90,  106, 107},
+                                  1}),
+                         [](const testing::TestParamInfo<Walk>& param) { return std::string(param.param.ending); });
 
 }  // namespace

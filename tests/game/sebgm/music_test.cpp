@@ -2,8 +2,8 @@
 
 #include "engine/ui/music_player.h"
 #include "engine/ui/slider.h"
-#include "game/sebgm/bgm_manager_kelo.h"
 #include "game/rooms/room_fixture.h"
+#include "game/sebgm/bgm_manager_kelo.h"
 
 namespace {
 

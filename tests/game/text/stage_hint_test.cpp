@@ -46,8 +46,9 @@ protected:
                "simplifiedChineseHints": [["大钟", "链条"], [], [], [], [], []]}]},
             {"name": "Step", "components": [{"type": "Text", "text": ""}]},
             {"name": "More", "components": [{"type": "Button", "onClick": ["Hint/StageHint.More"]}]} ]})");
-        std::filesystem::copy(std::filesystem::path(KELO_SCENES_DIR) / "prefabs", dir.path() / "prefabs",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::filesystem::path(KELO_SCENES_DIR) / "prefabs", dir.path() / "prefabs",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         game = std::make_unique<TestGame>(dir.path());
         game->platform.device.language = language;
         game->world->loadScene("hints");
@@ -65,11 +66,11 @@ TEST_F(StageHintTest, ShowsTheFirstStageNeitherDoneNorLost) {
     start(Language::English);
     const std::pair<std::vector<int>, std::size_t> cases[] = {
         {{}, 0},
-        {{127}, 0},                 // the key in the clock is not the chime
-        {{104}, 1},                 // the chime is out of reach
-        {{128, 109}, 2},            // the lock opened: the candle is moot
-        {{128, 108, 118}, 4},       // the second route begun: the first is passed over
-        {{128, 108, 118, 81}, 5},   // the gear had: both routes are over
+        {{127}, 0},                // the key in the clock is not the chime
+        {{104}, 1},                // the chime is out of reach
+        {{128, 109}, 2},           // the lock opened: the candle is moot
+        {{128, 108, 118}, 4},      // the second route begun: the first is passed over
+        {{128, 108, 118, 81}, 5},  // the gear had: both routes are over
         {{128, 108, 81}, 5},
         {{104, 109, 118, 81}, 5}};
     for (const auto& [set, stage] : cases) {
@@ -98,11 +99,13 @@ TEST_F(StageHintTest, ShowsTheNudgeThenTheStepOnMoreAndANewStageStartsAtItsNudge
 }
 
 TEST_F(StageHintTest, SpeaksTheSystemLanguageAndEnglishForTheRest) {
-    const std::tuple<Language, const char*, const char*> cases[] = {
-        {Language::Japanese, "時計", "鎖"},          {Language::Korean, "시계", "사슬"},
-        {Language::ChineseTraditional, "大鐘", "鏈條"}, {Language::ChineseSimplified, "大钟", "链条"},
-        {Language::Chinese, "clock", "chain"},        {Language::English, "clock", "chain"},
-        {Language::Other, "clock", "chain"}};
+    const std::tuple<Language, const char*, const char*> cases[] = {{Language::Japanese, "時計", "鎖"},
+                                                                    {Language::Korean, "시계", "사슬"},
+                                                                    {Language::ChineseTraditional, "大鐘", "鏈條"},
+                                                                    {Language::ChineseSimplified, "大钟", "链条"},
+                                                                    {Language::Chinese, "clock", "chain"},
+                                                                    {Language::English, "clock", "chain"},
+                                                                    {Language::Other, "clock", "chain"}};
     for (auto [language, nudge, step] : cases) {
         start(language);
         game->tap("More");
@@ -140,8 +143,8 @@ TEST_F(ShippedHintsTest, TheWindowOpensAtTheNudgeEachTime) {
 TEST_F(ShippedHintsTest, EveryStageHasANudgeAndAStepInEveryLanguage) {
     const game::StageHint& h = hint();
     ASSERT_EQ(h.lostFlags.size(), h.doneFlags.size());
-    for (const auto* table : {&h.englishHints, &h.japaneseHints, &h.koreanHints, &h.chineseHints,
-                              &h.simplifiedChineseHints}) {
+    for (const auto* table :
+         {&h.englishHints, &h.japaneseHints, &h.koreanHints, &h.chineseHints, &h.simplifiedChineseHints}) {
         ASSERT_EQ(table->size(), h.doneFlags.size());
         for (const auto& texts : *table) {
             ASSERT_EQ(texts.size(), 2u);
@@ -155,8 +158,8 @@ TEST_F(ShippedHintsTest, EveryStageHasANudgeAndAStepInEveryLanguage) {
 TEST_F(ShippedHintsTest, FollowsEveryRouteForwardAndTogetherTheyShowEveryStage) {
     // Ending 1, then taking the winding key back (127 cleared), then the
     // study, the hall, the cellar and the workshop as both routes need them.
-    const std::vector<int> common = {78,  121, 91,  127, 128, -127, 110, 111, 112, 113, 105, 85,
-                                     92,  104, 114, 115, 80,  89,   117, 88};
+    const std::vector<int> common = {78,  121, 91, 127, 128, -127, 110, 111, 112, 113,
+                                     105, 85,  92, 104, 114, 115,  80,  89,  117, 88};
     const std::vector<int> lock8 = {119, 79, 125, 126, 81, 120, 90, 106, 107};
     // The library begun at the skylight, so the study's candle still has its turn,
     // and begun at the alcove, so the skylight has its turn.

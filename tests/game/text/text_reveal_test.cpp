@@ -17,7 +17,8 @@ class TextRevealTest : public ::testing::Test {
 protected:
     void open(const std::string& text, const std::string& components, bool active = true) {
         dir.write("t.json", R"({"objects": [{"name": "T", "active": )" + std::string(active ? "true" : "false") +
-                                R"(, "components": [{"type": "Text", "text": ")" + text + R"("})" + components + "]}]}");
+                                R"(, "components": [{"type": "Text", "text": ")" + text + R"("})" + components +
+                                "]}]}");
         game = std::make_unique<TestGame>(dir.path());
         game->world->loadScene("t");
     }

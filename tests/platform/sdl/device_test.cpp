@@ -20,13 +20,20 @@ TEST(SdlDeviceTest, SystemLocalesMapToTheLanguagesTheGameTellsApart) {
         Language language;
     };
     const Case cases[] = {
-        {"ja", Language::Japanese},           {"ja-JP", Language::Japanese},
-        {"ko_KR", Language::Korean},          {"zh-TW", Language::ChineseTraditional},
-        {"zh_HK", Language::ChineseTraditional}, {"zh-Hant", Language::ChineseTraditional},
-        {"zh-Hant-TW", Language::ChineseTraditional}, {"zh-CN", Language::ChineseSimplified},
-        {"zh-Hans", Language::ChineseSimplified}, {"zh", Language::Chinese},
-        {"en-US", Language::English},         {"fr-FR", Language::Other},
-        {"", Language::English},              {"C", Language::English},
+        {"ja", Language::Japanese},
+        {"ja-JP", Language::Japanese},
+        {"ko_KR", Language::Korean},
+        {"zh-TW", Language::ChineseTraditional},
+        {"zh_HK", Language::ChineseTraditional},
+        {"zh-Hant", Language::ChineseTraditional},
+        {"zh-Hant-TW", Language::ChineseTraditional},
+        {"zh-CN", Language::ChineseSimplified},
+        {"zh-Hans", Language::ChineseSimplified},
+        {"zh", Language::Chinese},
+        {"en-US", Language::English},
+        {"fr-FR", Language::Other},
+        {"", Language::English},
+        {"C", Language::English},
         {"C.UTF-8", Language::English},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::sdl::languageOfSystemLocale(c.locale), c.language) << c.locale;

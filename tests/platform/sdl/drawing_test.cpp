@@ -46,9 +46,10 @@ Pixel at(const RgbImage& image, float canvasX, float canvasY) {
 constexpr Pixel kBlack{0, 0, 0}, kWhite{255, 255, 255};
 
 // A 4 x 4 red picture, lossless WebP, as the build's conversion writes them.
-const std::string kRedWebp{"\x52\x49\x46\x46\x1c\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x4c\x0f\x00\x00\x00"
-                           "\x2f\x03\xc0\x00\x00\x07\x10\xfd\x8f\xfe\x07\x22\xa2\xff\x01\x00",
-                           36};
+const std::string kRedWebp{
+    "\x52\x49\x46\x46\x1c\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x4c\x0f\x00\x00\x00"
+    "\x2f\x03\xc0\x00\x00\x07\x10\xfd\x8f\xfe\x07\x22\xa2\xff\x01\x00",
+    36};
 
 class DrawingTest : public ::testing::Test {
 protected:
@@ -106,9 +107,9 @@ TEST_F(DrawingTest, PicturesPlainRectanglesAndTheFadeLandWhereTheListSays) {
 
 TEST_F(DrawingTest, FillFractionDrawsOnlyTheLeftPartOfTheBar) {
     RgbImage image = draw({ImageDraw{"", 0, 0, 800, 100, 0, {1, 1, 1, 1}, 0.25f}});
-    EXPECT_EQ(at(image, -350, 0), kWhite);   // within the first quarter
+    EXPECT_EQ(at(image, -350, 0), kWhite);  // within the first quarter
     EXPECT_EQ(at(image, -250, 0), kWhite);
-    EXPECT_EQ(at(image, -150, 0), kBlack);   // past it
+    EXPECT_EQ(at(image, -150, 0), kBlack);  // past it
     EXPECT_EQ(at(image, 350, 0), kBlack);
 
     RgbImage empty = draw({ImageDraw{"", 0, 0, 800, 100, 0, {1, 1, 1, 1}, 0}});
@@ -127,8 +128,10 @@ TEST_F(DrawingTest, WindowsParkedOffTheCanvasDoNotShowOnTheBars) {
     platform::sdl::SoftwareCanvas wide(assets.path(), nullptr, log, 600, 480);
     wide.draw({{ImageDraw{"", 900, 0, 900, 1920, 0, {1, 1, 1, 1}, 1}}, 0});  // canvas x 450 .. 1350
     RgbImage image = wide.capture();
-    auto pixel = [&](int x, int y) { return image.pixels[(static_cast<std::size_t>(y) * 600 + static_cast<std::size_t>(x)) * 3]; };
-    EXPECT_EQ(pixel(590, 240), 0);  // bar on the right, where the window would be
+    auto pixel = [&](int x, int y) {
+        return image.pixels[(static_cast<std::size_t>(y) * 600 + static_cast<std::size_t>(x)) * 3];
+    };
+    EXPECT_EQ(pixel(590, 240), 0);    // bar on the right, where the window would be
     EXPECT_EQ(pixel(425, 240), 255);  // canvas x 500, near its right edge
 }
 
@@ -353,7 +356,8 @@ TEST(PictureOpacityTest, AColourKeyAnAlphaChannelOrAPalettesAlphaMakeAPictureSee
     };
     const Case cases[] = {
         {"RGB", SDL_PIXELFORMAT_RGB24, [](SDL_Surface*) {}, true},
-        {"RGB with a colour key", SDL_PIXELFORMAT_RGB24, [](SDL_Surface* s) { SDL_SetColorKey(s, SDL_TRUE, 0); }, false},
+        {"RGB with a colour key", SDL_PIXELFORMAT_RGB24, [](SDL_Surface* s) { SDL_SetColorKey(s, SDL_TRUE, 0); },
+         false},
         {"RGBA, every pixel opaque", SDL_PIXELFORMAT_RGBA32, [](SDL_Surface*) {}, true},
         {"RGBA with a clear pixel", SDL_PIXELFORMAT_RGBA32,
          [](SDL_Surface* s) { static_cast<Uint32*>(s->pixels)[5] = SDL_MapRGBA(s->format, 0, 0, 0, 0); }, false},
@@ -387,11 +391,16 @@ TEST(PictureDecodingTest, OnlyPngAndWebPAreDecoded) {
     SDL_FreeSurface(bmp);
     dir.write("picture.png", std::string(png.begin(), png.end()));
     dir.write("picture.webp", std::string(std::begin(webp), std::end(webp)));
-    dir.write("picture.xpm", "/* XPM */\nstatic char *x[] = {\"4 4 2 1\", \"a c #00FF00\", \"b c None\", "
-                             "\"baaa\",\"aaaa\",\"aaaa\",\"aaaa\"};\n");
-    dir.write("picture.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
-    for (auto [name, decoded] : {std::pair{"picture.png", true}, {"picture.webp", true}, {"picture.bmp", false},
-                                 {"picture.xpm", false}, {"picture.svg", false}}) {
+    dir.write("picture.xpm",
+              "/* XPM */\nstatic char *x[] = {\"4 4 2 1\", \"a c #00FF00\", \"b c None\", "
+              "\"baaa\",\"aaaa\",\"aaaa\",\"aaaa\"};\n");
+    dir.write("picture.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
+    for (auto [name, decoded] : {std::pair{"picture.png", true},
+                                 {"picture.webp", true},
+                                 {"picture.bmp", false},
+                                 {"picture.xpm", false},
+                                 {"picture.svg", false}}) {
         SCOPED_TRACE(name);
         platform::sdl::DecodedPicture picture = platform::sdl::decodePicture(dir.path() / name);
         EXPECT_EQ(picture.surface != nullptr, decoded);

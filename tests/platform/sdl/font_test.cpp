@@ -2,8 +2,8 @@
 // take the forms their readers expect.
 #include "platform/sdl/font.h"
 
-#include <gtest/gtest.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -19,10 +19,10 @@ TEST(GameFontTest, EachLanguageGetsTheFaceOfItsOwnGlyphForms) {
         Language language;
         const char* family;
     };
-    for (const Case& c : {Case{Language::Japanese, "Noto Sans CJK JP"}, Case{Language::Korean, "Noto Sans CJK KR"},
-                          Case{Language::ChineseTraditional, "Noto Sans CJK TC"},
-                          Case{Language::ChineseSimplified, "Noto Sans CJK SC"},
-                          Case{Language::English, "WenQuanYi Micro Hei"}, Case{Language::Other, "WenQuanYi Micro Hei"}}) {
+    for (const Case& c :
+         {Case{Language::Japanese, "Noto Sans CJK JP"}, Case{Language::Korean, "Noto Sans CJK KR"},
+          Case{Language::ChineseTraditional, "Noto Sans CJK TC"}, Case{Language::ChineseSimplified, "Noto Sans CJK SC"},
+          Case{Language::English, "WenQuanYi Micro Hei"}, Case{Language::Other, "WenQuanYi Micro Hei"}}) {
         SCOPED_TRACE(c.family);
         auto file = platform::sdl::findGameFont(c.language);
         ASSERT_TRUE(file) << "fontconfig found no font";

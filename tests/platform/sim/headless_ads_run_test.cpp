@@ -39,7 +39,7 @@ Result kelo(const std::string& args) {
 TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrace) {
     testing_support::TempDir dir;
     auto script = dir.write("script.txt",
-                            "4 tap -220 -200\n"      // the consent dialog's agree button
+                            "4 tap -220 -200\n"  // the consent dialog's agree button
                             "9.5 tap Canvas/NewGame\n"
                             "12 background\n"
                             "13 foreground\n"
@@ -52,19 +52,18 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
     EXPECT_TRUE(inOrder(run.out, {"ad consent update", "ad consent form shown", "ad consent answer granted",
                                   "ad initialize", "log-info Adapter: SimulatedNetwork is initialized."}))
         << run.out;
-    EXPECT_TRUE(inOrder(run.out, {"ad second initialize 0000001 test",
-                                  "log-info Second ad network initialization complete."}));
+    EXPECT_TRUE(
+        inOrder(run.out, {"ad second initialize 0000001 test", "log-info Second ad network initialization complete."}));
     // The opening ad is asked for when the splash starts, before the answer: not on this first run.
-    EXPECT_EQ(run.out.find("ad load interstitial kelo-house/opening-interstitial"), std::string::npos)
+    EXPECT_EQ(run.out.find("ad load interstitial kelo-house/opening-interstitial"), std::string::npos) << run.out;
+    EXPECT_TRUE(
+        inOrder(run.out, {"scene keloroom1", "ad banner top create", "ad banner bottom create", "ad banner top loaded",
+                          "ad banner top destroy", "ad banner top create", "show AdCover",
+                          "ad show interstitial kelo-house/return-interstitial", "hide AdCover"}))
         << run.out;
-    EXPECT_TRUE(inOrder(run.out, {"scene keloroom1", "ad banner top create", "ad banner bottom create",
-                                  "ad banner top loaded", "ad banner top destroy", "ad banner top create",
-                                  "show AdCover", "ad show interstitial kelo-house/return-interstitial",
-                                  "hide AdCover"}))
-        << run.out;
-    EXPECT_TRUE(inOrder(run.out, {"op Canvas/Menu/Share/Share.GoShare", "tween Canvas/Menu 3000 0 0 0.8",
-                                  "share " + data + "/cache/shared img.png Share https://example.com/store/roomescape",
-                                  "sheet open"}))
+    EXPECT_TRUE(inOrder(
+        run.out, {"op Canvas/Menu/Share/Share.GoShare", "tween Canvas/Menu 3000 0 0 0.8",
+                  "share " + data + "/cache/shared img.png Share https://example.com/store/roomescape", "sheet open"}))
         << run.out;
 
     // The answer is kept: the next start asks no more, and opens with an ad.
@@ -72,9 +71,9 @@ TEST(HeadlessAdsRunTest, ConsentOpeningAdBannersReturnCoverAndShareShowInTheTrac
     ASSERT_EQ(again.status, 0) << again.out;
     EXPECT_NE(again.out.find("ad consent form not required"), std::string::npos) << again.out;
     EXPECT_EQ(again.out.find("ad consent form shown"), std::string::npos) << again.out;
-    EXPECT_TRUE(inOrder(again.out, {"scene splash", "ad load interstitial kelo-house/opening-interstitial",
-                                    "op OpeningAd/AdmobOP.LoadTo",
-                                    "ad show interstitial kelo-house/opening-interstitial"}))
+    EXPECT_TRUE(
+        inOrder(again.out, {"scene splash", "ad load interstitial kelo-house/opening-interstitial",
+                            "op OpeningAd/AdmobOP.LoadTo", "ad show interstitial kelo-house/opening-interstitial"}))
         << again.out;
 }
 

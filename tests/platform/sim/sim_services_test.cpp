@@ -89,8 +89,9 @@ TEST(AdSettingsTest, ReadsEveryKeyAndRefusesWhatItCannotUse) {
     };
     for (const Bad& b : {Bad{"fill=1.2", "--ads fill needs a share from 0 to 1, not \"1.2\"."},
                          Bad{"latency=-1", "--ads latency needs a number of seconds up to 3600, not \"-1\"."},
-                         Bad{"fail=sometimes", "--ads fail must be none, network, internal, invalid or no-fill, "
-                                               "not \"sometimes\"."},
+                         Bad{"fail=sometimes",
+                             "--ads fail must be none, network, internal, invalid or no-fill, "
+                             "not \"sometimes\"."},
                          Bad{"speed=2", "--ads knows fill, latency, fail and seed, not \"speed\"."},
                          Bad{"fill", "--ads takes test or key=value pairs separated by commas, not \"fill\"."},
                          Bad{"tests", "--ads takes test or key=value pairs separated by commas, not \"tests\"."}}) {
@@ -131,8 +132,7 @@ TEST(SimAdsTest, LoadsAnswerAfterTheLatencyWithASeededFillOrTheChosenFailure) {
     auto filled = std::count_if(half.begin(), half.end(), [](const Outcome& o) { return o.filled; });
     EXPECT_GT(filled, 8);
     EXPECT_LT(filled, 32);
-    for (const Outcome& o : half)
-        EXPECT_EQ(o.error, o.filled ? "" : "code 3: No fill.");
+    for (const Outcome& o : half) EXPECT_EQ(o.error, o.filled ? "" : "code 3: No fill.");
 
     EXPECT_EQ(loadMany("fail=network", 1), (std::vector<Outcome>{{false, "code 2: Network error."}}));
     EXPECT_EQ(loadMany("fill=0", 1), (std::vector<Outcome>{{false, "code 3: No fill."}}));
@@ -231,7 +231,8 @@ TEST(SimSecondAdsTest, ShowsAHouseAdClosedByItsCornerButton) {
     d.sim.secondAds.load("placement", {});
     d.at(0.5);
     d.sim.secondAds.show("placement", {});
-    EXPECT_EQ(d.shown(), (std::vector<std::string>{"pictures/ad_interstitial_follow.png", "\"Ad\"", "pictures/ad_close.png"}));
+    EXPECT_EQ(d.shown(),
+              (std::vector<std::string>{"pictures/ad_interstitial_follow.png", "\"Ad\"", "pictures/ad_close.png"}));
     EXPECT_TRUE(d.tap(d.sim.secondAds.closeButton()));
     EXPECT_FALSE(d.sim.secondAds.showing());
 }
@@ -277,10 +278,12 @@ TEST(SimConsentTest, OnlyTheStartOfARegularFileIsReadAsTheAnswer) {
     const Case cases[] = {
         {"a named pipe", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, false},
         {"a link to /dev/zero", [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); }, false},
-        {"2 GiB without a newline", [](const auto& f) {
+        {"2 GiB without a newline",
+         [](const auto& f) {
              std::ofstream(f) << "consent=granted";
              ASSERT_EQ(::truncate(f.c_str(), off_t{2} << 30), 0);  // sparse: no disk is used
-         }, false},
+         },
+         false},
         {"the answer without its newline", [](const auto& f) { std::ofstream(f) << "consent=granted"; }, true},
     };
     for (const Case& c : cases) {
@@ -318,7 +321,8 @@ TEST(SimSecondAdsTest, AShowBeforeTheLoadIsRefusedAndALoadedOneRunsToCompletion)
         [&](const std::string& p, SecondAdsShowCompletionState) { heard.push_back("complete " + p); }};
     d.sim.secondAds.show("Interstitial_Android", show);
     d.sim.secondAds.initialize("1234", true, {[&] { heard.push_back("initialized"); }, nullptr});
-    d.sim.secondAds.load("Interstitial_Android", {[&](const std::string& p) { heard.push_back("loaded " + p); }, nullptr});
+    d.sim.secondAds.load("Interstitial_Android",
+                         {[&](const std::string& p) { heard.push_back("loaded " + p); }, nullptr});
     d.at(0.5);
     d.sim.secondAds.show("Interstitial_Android", show);
     d.drain();

@@ -29,9 +29,9 @@ void expectReadsAsLibrary(std::string_view text) {
 
 TEST(FloatCharconv, ReadsWhatTheLibraryReadsAndStopsWhereItStops) {
     const char* cases[] = {
-        "0.8",  "-522500", "1e-05", "1E5",  ".5",     "5.",     "-0",    "3.14abc", "1e",      "1e+",
-        "inf",  "-Infinity", "nan", " 1",   "+1",     "",       "-",     ".",       "0x1p3",   "-0x10",
-        "1e400", "-1e400", "1e-400", "abc", "12,5",   "0.1f",   "2500",  "1e38",    "3.5e38",
+        "0.8",   "-522500",   "1e-05",  "1E5", ".5",   "5.",   "-0",   "3.14abc", "1e",     "1e+",
+        "inf",   "-Infinity", "nan",    " 1",  "+1",   "",     "-",    ".",       "0x1p3",  "-0x10",
+        "1e400", "-1e400",    "1e-400", "abc", "12,5", "0.1f", "2500", "1e38",    "3.5e38",
     };
     for (const char* text : cases) {
         expectReadsAsLibrary<double>(text);
@@ -41,9 +41,25 @@ TEST(FloatCharconv, ReadsWhatTheLibraryReadsAndStopsWhereItStops) {
 
 TEST(FloatCharconv, WritesTheShortestFixedTextAsTheLibraryDoes) {
     const float cases[] = {
-        0.0f,   -0.0f,    0.8f,   -522500.0f, 1e-05f, 0.1f,     1.0f / 3.0f, 2500.0f, 16777216.0f, 16777218.0f,
-        1.1e10f, 3e38f,   123.456f, -0.75f,   1e-38f, std::numeric_limits<float>::denorm_min(),
-        std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(), 0.016666668f,
+        0.0f,
+        -0.0f,
+        0.8f,
+        -522500.0f,
+        1e-05f,
+        0.1f,
+        1.0f / 3.0f,
+        2500.0f,
+        16777216.0f,
+        16777218.0f,
+        1.1e10f,
+        3e38f,
+        123.456f,
+        -0.75f,
+        1e-38f,
+        std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::max(),
+        std::numeric_limits<float>::infinity(),
+        0.016666668f,
     };
     for (float value : cases) {
         char ours[128], theirs[128];
