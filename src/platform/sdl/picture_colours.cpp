@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/asset_file.h"
 #include "platform/sdl/picture_loader.h"
 
 namespace platform::sdl {
@@ -15,7 +16,7 @@ std::optional<Rgba> FilePictureColours::meanColour(const std::string& picture, f
                                                    float bottom) {
     auto [it, added] = pictures_.try_emplace(picture);
     if (added) {
-        DecodedPicture decoded = decodePicture(assets_ / picture);
+        DecodedPicture decoded = decodePicture(assetFile(assets_, picture));
         if (decoded.surface) {
             it->second.reset(SDL_ConvertSurfaceFormat(decoded.surface, SDL_PIXELFORMAT_RGBA32, 0));
             SDL_FreeSurface(decoded.surface);
