@@ -36,7 +36,10 @@ struct Fingerprint {
         x = d.x, y = d.y;
         seen = d.color.a > 0;
         hash =
-            mix(mix(mix(mix(mix(mix(mix(1, std::hash<std::string>()(d.picture.str())), d.x), d.y), d.width), d.height),
+            mix(mix(mix(mix(mix(mix(mix(1, static_cast<std::uint64_t>(std::hash<std::string>()(d.picture.str()))), d.x),
+                                d.y),
+                            d.width),
+                        d.height),
                     d.rotation),
                 d.fill);
         hash = mixColour(hash, d.color);
