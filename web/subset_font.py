@@ -75,8 +75,11 @@ def main(font_arg, scenes, language, out):
         print(f"subset_font.py: the font has no glyph for {names}.", file=sys.stderr)
     logging.getLogger("fontTools").setLevel(logging.ERROR)  # tables it drops are none the game uses
     options = subset.Options()
-    options.layout_features = ["*"]
-    options.name_IDs = ["*"]
+    # The game draws glyph by glyph, unhinted at any scale: layout features
+    # and hints would only be bytes before the first scene.
+    options.layout_features = []
+    options.hinting = False
+    options.desubroutinize = True
     options.notdef_outline = True
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in chars])
