@@ -112,6 +112,8 @@ public:
                 case app::WindowInput::Action::Quit: return false;
                 case app::WindowInput::Action::Redraw: renderer_.invalidate(); break;
                 case app::WindowInput::Action::ToggleFullScreen:  // the browser's own key
+                case app::WindowInput::Action::Reload:            // authors reload in the desktop window
+                case app::WindowInput::Action::Screenshot:
                 case app::WindowInput::Action::None: break;
             }
         }
