@@ -133,6 +133,15 @@ ScriptEvent screenshotEvent(std::string file) {
 
 }  // namespace
 
+WindowInput::WindowInput(engine::World& world, SessionRecorder* recorder)
+    : world_(world), recorder_(recorder), missed_(world) {
+    // Under the device's own overlays: the mark belongs to the game's canvas.
+    auto& overlays = world_.services().overlays;
+    overlays.insert(overlays.begin(), &missed_);
+}
+
+WindowInput::~WindowInput() { std::erase(world_.services().overlays, &missed_); }
+
 WindowInput::Action WindowInput::handle(const SDL_Event& event, int width, int height) {
     switch (event.type) {
         case SDL_QUIT: return Action::Quit;
@@ -206,7 +215,7 @@ void WindowInput::press(float x, float y, int width, int height) {
         drag(x, width, height);
         return;
     }
-    world_.tapAt(point);
+    if (!world_.tapAt(point)) missed_.show(point);
     record("tap " + engine::formatNumber(point.x) + " " + engine::formatNumber(point.y));
 }
 

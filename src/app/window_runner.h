@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/missed_tap_mark.h"
 #include "app/options.h"
 #include "app/session_recorder.h"
 #include "engine/ref.h"
@@ -14,13 +15,17 @@ namespace app {
 // become taps at canvas points (undoing the letterboxing), a press on a
 // slider grabs it until released, Esc and AC_BACK are the back key of the
 // next frame, and minimising or leaving the app pauses it. Each of these is
-// told to the recorder, if there is one, as a script line.
+// told to the recorder, if there is one, as a script line. A tap that reaches
+// nothing on the canvas leaves a fading ring there, drawn over the game by an
+// overlay that the input adds to the world for as long as it lives.
 class WindowInput {
 public:
     enum class Action { None, Quit, ToggleFullScreen, Redraw, Reload, Screenshot };
 
-    explicit WindowInput(engine::World& world, SessionRecorder* recorder = nullptr)
-        : world_(world), recorder_(recorder) {}
+    explicit WindowInput(engine::World& world, SessionRecorder* recorder = nullptr);
+    ~WindowInput();
+    WindowInput(const WindowInput&) = delete;
+    WindowInput& operator=(const WindowInput&) = delete;
     // `width` x `height` is the window's size in the units of its mouse events.
     Action handle(const SDL_Event& event, int width, int height);
     bool minimised() const { return minimised_; }
@@ -33,6 +38,7 @@ private:
 
     engine::World& world_;
     SessionRecorder* recorder_;
+    MissedTapMark missed_;
     engine::Ref<engine::Slider> grabbed_;
     bool paused_ = false;
     bool minimised_ = false;

@@ -102,6 +102,30 @@ TEST_F(WindowInputTest, ClicksAndTouchesHitTheButtonUnderThemThroughTheLetterbox
     EXPECT_EQ(played(), (std::vector<std::string>{"left.ogg", "right.ogg"}));
 }
 
+// A click that reaches no button leaves a ring that fades within its time;
+// one on a button, or on a black bar, leaves none.
+TEST_F(WindowInputTest, ATapThatReachesNothingLeavesAFadingRingThere) {
+    auto ringItems = [&] { return game.world->displayList().overlays.size(); };
+    send(click(pixelX(-270), pixelY(400)));  // the left button
+    send(click(100, pixelY(0)));              // the bar
+    game.frame();
+    EXPECT_EQ(ringItems(), 0u);
+
+    send(click(pixelX(0), pixelY(-800)));  // bare canvas
+    game.frame();
+    ASSERT_GT(ringItems(), 0u);
+    float sum = 0, n = 0;
+    for (auto& item : game.world->displayList().overlays) {
+        auto& stroke = std::get<platform::ImageDraw>(item);
+        sum += stroke.y;
+        ++n;
+    }
+    EXPECT_NEAR(sum / n, -800, 2);  // centred where the click was
+
+    game.frames(static_cast<int>(app::MissedTapMark::kSeconds * 60) + 1);
+    EXPECT_EQ(ringItems(), 0u);
+}
+
 TEST_F(WindowInputTest, AMouseCopyOfATouchDoesNotTapTwice) {
     send(finger(SDL_FINGERDOWN, pixelX(-270), pixelY(400)));
     SDL_Event copy = click(pixelX(-270), pixelY(400));
