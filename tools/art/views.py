@@ -1176,7 +1176,7 @@ def rect_of(place, where):
 # Things on a lock's face besides its dials: lock 8's pressure lamp, lit until the valve is eased, and
 # the lamps of the plates that say what a lock needs besides its code.
 LOCK_THINGS = {135: [T("pressure_lamp", "k28", {"lit"}, 28), T("pressure_lamp", "k28", (), "base")] + lamps(125, 126),
-               109: lamps(122, 123)}
+               109: lamps(122, 123), 48: lamps(104)}
 
 
 def composition(place, model):
