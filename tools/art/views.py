@@ -1333,7 +1333,7 @@ CLOSE_UPS = {
     "8_1": [T("item8_1", CENTRE)], "8_2": [T("key_bow", (0, 60, 700, 600))], "8_3": [T("key_shaft", (0, 40, 300, 800))],
     "8_4": [T("bow_engraving", (0, 40, 600, 700))],
     "9_1": [T("watch_running", "k1"), T("watch_stopped", "k1", (), 1), T("turn_over", "back")],
-    "9_2": [T("watch_back", (0, 0, 800, 800)), T("clock_first", (0, 470, 500, 140))], "9_3": [T("chain", (0, 40, 700, 800))],
+    "9_2": [T("watch_back", (0, 0, 800, 800)), T("clock_first", (0, 470, 620, 140))], "9_3": [T("chain", (0, 40, 700, 800))],
     "9_4": [T("watch_back_key", (0, 0, 800, 800))],
     "10_1": [T("music_box_closed", (-60, 60, 800, 900))],
     "10_2": [T("music_box_open", (0, 40, 800, 700)), T("red_bulb_in_box", "bulb")],
@@ -1478,11 +1478,16 @@ def _comb_drum(s, b, st=()):
 
 
 def _clock_first(s, b, st=()):
-    """An engraving on the watch's back: the great clock first, then the watch, for one key winds them in turn."""
+    """An engraving on the watch's back: the great clock first, then the watch, for one key winds them in turn.
+    Each is numbered, so that the order reads even to a player who takes the arrow for decoration."""
     s.rect(b, "silver", sw=3, rx=16)
-    things.case_clock(s, b.sub(0.2, 0.5, 0.13, 0.86))
-    arrow(s, b.x, b.y, b.h * 0.36, 90, "brass")
-    watch_drawing(s, b.sub(0.8, 0.5, 0.2, 0.8), face_only=True)
+    for fx, number in ((0.08, "1"), (0.6, "2")):
+        x, y = b.at(fx, 0.5)
+        s.circle(x, y, b.h * 0.3, "#3a2a1a", stroke="none")
+        s.text(x, y, number, b.h * 0.46, fill="#f4ecd0", family="DejaVu Sans")
+    things.case_clock(s, b.sub(0.24, 0.5, 0.11, 0.86))
+    arrow(s, b.x - b.w * 0.08, b.y, b.h * 0.32, 90, "brass")
+    watch_drawing(s, b.sub(0.8, 0.5, 0.18, 0.8), face_only=True)
 
 
 def _box_wall(s, b, st=()):
