@@ -1586,7 +1586,7 @@ PARTS = {
     (3, "lock1"): "bigdoor", (3, "inside1"): "bigdoor", (3, "lock2"): "bigdoor", (3, "inside2"): "bigdoor",
     (3, "lock3"): "bigdoor", (3, "inside3"): "bigdoor", (13, "socket"): "lamp_socket", (31, "axis"): "globe_big",
     (152, "books"): "shelf_close", (153, "books"): "shelf_close", (67, "candle"): "alcove_dark",
-    (67, "photo"): "alcove_dark", (68, "photo"): "alcove_lit", (98, "down"): "stairs", (141, "hole"): "clock_dial",
+    (67, "photo"): "alcove_dark", (68, "photo"): "alcove_lit", (98, "down"): "stairs", (97, "stairs"): "stairs", (141, "hole"): "clock_dial",
     (142, "key"): "clock_dial", (43, "switch"): "fuse_big", (116, "case"): "crates", (81, "axle"): "gear_clock_open",
     (54, "face"): "automaton_chest", (54, "hand"): "automaton_chest", (63, "eyes"): "automaton_face",
     (60, "pliers"): "tool_wall", ("9_2", "hole"): "watch_back", ("10_1", "crank"): "music_box_closed",
@@ -1619,8 +1619,9 @@ def art_problems(model):
         where = f"view {place.name}" if isinstance(place.name, int) else f"close-up {place.name}"
         measured = measured_entries(place, model)
         rects = {m[1]: rect_of(place, m[1]) for m in measured}
-        # the lit stairs are the background of their views; a hotspot may lie on them
-        stairs = [("stairs", None, None, (0, 0, W, H))] if composition(place, model)[0] == "stairs_lit" else []
+        # the stairs are the background of their views; a hotspot may lie on them
+        stairs = ([("stairs", None, None, (0, 0, W, H))]
+                  if composition(place, model)[0] in ("stairs_lit", "stairs_dark") else [])
         parts = {spot: thing for (name, spot), thing in PARTS.items() if name == place.name}
         out += checks.spot_problems(where, [(s.name, s.rect) for s in place.spots], measured + stairs, rects, parts)
         out += checks.overlap_problems(where, [m for m in measured if m[0] != "detail"], STANDS_ON)
