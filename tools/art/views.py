@@ -560,8 +560,9 @@ ART = {
     73: (("close", None), [T("door_wood", (0, 0, 900, 1200)), T("plate1", "slots")]),
     74: (("close", None), [T("front_door_open", "door")]),
     97: ("stairs_dark", [T("hook", "hook")]),
-    96: ("stairs_lit", [T("hook", (-200, 200, 220, 220), {"torch"}), T("beam", "down")]),
-    98: ("stairs_lit", [T("hook", (-200, 200, 220, 220), {"torch"})]),
+    96: ("stairs_lit", [T("hook", (-200, 200, 220, 220), {"torch"}), T("beam", "down"),
+                        T("way_down", (0, -300, 180, 130))]),
+    98: ("stairs_lit", [T("hook", (-200, 200, 220, 220), {"torch"}), T("way_down", (0, -300, 180, 130))]),
     # the cellar
     99: ("wall", [T("case_clock", "clock"), T("cobweb", "cobweb"), T("barrel", "barrel")]),
     140: (("close", None), [T("case_clock", (0, 69, 428, 679), {"no_dial"}), T("clock_dial", "face"),
@@ -895,6 +896,15 @@ def _beam(s, b, st=()):
            "#fff3b0", stroke="none", opacity=0.4)
 
 
+def _way_down(s, b, st=()):
+    """A brass chevron on a dark plate pointing into the picture, as the side arrows are drawn: the way on,
+    down the lit stairs (the arrow at the bottom edge goes back)."""
+    s.rect(b.sub(0.5, 0.53, 0.92, 0.9), "#000000", stroke="none", rx=40, opacity=0.35)
+    s.rect(b.sub(0.5, 0.5, 0.9, 0.87), "#2c2218", stroke="#c9a040", sw=5, rx=40)
+    s.poly([(b.x - b.w * 0.19, b.y + b.h * 0.28), (b.x, b.y - b.h * 0.22), (b.x + b.w * 0.19, b.y + b.h * 0.28),
+            (b.x, b.y + b.h * 0.16)], "brass", sw=4)
+
+
 def _fuse_big(s, b, st=()):
     things.fuse_board(s, b, st)
 
@@ -1141,7 +1151,7 @@ THINGS.update({
     "workshop_beyond": _workshop_beyond, "coat": _coat, "photo_wife": _photo_wife, "chest_big": _chest_big,
     "chest_open": _chest_open, "alcove_dark": _alcove_dark, "alcove_lit": alcove_close(True), "door_wood": _door_wood,
     "plate0": brass_plate_thing(set()), "plate1": brass_plate_thing({"one"}), "front_door_open": _front_door_open,
-    "beam": _beam, "spin8": spinning_face(8), "spin12": spinning_face(12),
+    "beam": _beam, "way_down": _way_down, "spin8": spinning_face(8), "spin12": spinning_face(12),
     "spin4": spinning_face(4), "fuse_big": _fuse_big, "red_glow_wall": _red_glow_wall, "stove_big": _stove_big,
     "firebox": _firebox, "stovepipe": _stovepipe, "strongbox_open": _strongbox_open, "clock_box_open": _clock_box_open,
     "bench_tools": _bench_tools, "gear_shelf": _gear_shelf, "automaton_chest": _automaton_chest,
@@ -1595,6 +1605,7 @@ PARTS = {
 
 # Things drawn over others by design: (the lower, the one on or in it).
 STANDS_ON = {
+    ("beam", "way_down"),
     ("cabinet_body", "cdoor"), ("compartment", "tin"), ("compartment", "item3_2"), ("tin", "item3_2"),
     ("compartment", "item10_1"), ("compartment", "item5_2"), ("globe_stand", "globe_sphere"),
     ("drawer_open", "letter"), ("globe_big", "globe_sphere"), ("wardrobe_inside", "item4_1"),
