@@ -378,13 +378,23 @@ def fuse_board(s, b, st=()):
     s.line(sw_box.x, sw_box.y, hx, sw_box.top - 6, sw=12)
     s.line(sw_box.x, sw_box.y, hx, sw_box.top - 6, stroke="#b0b8c0", sw=6)
     s.circle(hx, sw_box.top - 8, 12, "red", sw=2.5)
-    lamp = inner.sub(0.88, 0.72, 0.16, 0.2)
-    s.circle(lamp.x, lamp.y, lamp.w * 0.45, "#16161a", sw=2.5)
+    signal_lamp(s, inner.sub(0.88, 0.72, 0.16, 0.2), st)
+
+
+def signal_lamp(s, b, st=()):
+    """The fuse board's signal lamp: a brass holder round a threaded socket, the red bulb in it once
+    one is put in ("lamp"), glowing once it is lit ("lit")."""
+    r = min(b.w, b.h) * 0.45
+    lit = "lit" in st
+    if lit:
+        s.glow(b.x, b.y - r * 0.2, r * 6, "redglow", 0.9)
+    s.circle(b.x, b.y, r, "brass", sw=2.5)
+    s.circle(b.x, b.y, r * 0.72, "#16161a", sw=2)
     if "lamp" in st:
-        bulb_lit = "lit" in st
-        if bulb_lit:
-            s.glow(lamp.x, lamp.y - 10, lamp.w * 3, "redglow", 0.9)
-        s.circle(lamp.x, lamp.y - 6, lamp.w * 0.4, "red" if not bulb_lit else "#ff6a50", sw=2.5)
+        s.circle(b.x, b.y - r * 0.12, r * 0.62, "#ff6a50" if lit else "red", sw=2.5)
+        return
+    for k in (0.3, 0.5):  # the socket's thread
+        s.circle(b.x, b.y, r * k, "none", stroke="#6a6a72", sw=max(2, r * 0.05))
 
 
 def stove(s, b, st=()):
@@ -978,7 +988,7 @@ THINGS = {
     "desk": desk, "table": table, "side_table": lambda s, b, st=(): table(s, b, st, round_top=True),
     "bookshelf": bookshelf, "bookcase": bookshelf, "cabinet": cabinet_doors, "armchair": armchair,
     "wardrobe": wardrobe, "globe": globe, "case_clock": case_clock,
-    "clock_dial": lambda s, b, st=(): great_clock_dial(s, b.x, b.y, min(b.w, b.h) / 2 - 6, st), "hatch": hatch, "fuse_board": fuse_board,
+    "clock_dial": lambda s, b, st=(): great_clock_dial(s, b.x, b.y, min(b.w, b.h) / 2 - 6, st), "hatch": hatch, "fuse_board": fuse_board, "signal_lamp": signal_lamp,
     "stove": stove, "shelves": jar_shelves, "strongbox": strongbox, "crates": crates, "wine_rack": wine_rack,
     "coat_stand": coat_stand, "alcove": photo_alcove, "sideboard": sideboard, "chest": chest, "bed": bed,
     "nightstand": nightstand, "range": kitchen_range, "sink": sink, "bathtub": bathtub, "mirror": mirror,
