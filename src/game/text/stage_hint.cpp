@@ -4,13 +4,16 @@
 
 #include "engine/registry.h"
 #include "engine/ui/text.h"
+#include "game/endings_seen.h"
 #include "game/kelo_flag_manager.h"
+#include "platform/platform.h"
 
 namespace game {
 
 KELO_REGISTER(StageHint) {
     KELO_FIELD(doneFlags);
     KELO_FIELD(lostFlags);
+    KELO_FIELD(ending1Stages);
     KELO_FIELD(englishHints);
     KELO_FIELD(japaneseHints);
     KELO_FIELD(koreanHints);
@@ -43,10 +46,16 @@ bool StageHint::lost(std::size_t stage, const std::vector<bool>& flags) const {
     return anySet(lostFlags, stage, flags);
 }
 
+bool StageHint::passedOver(std::size_t stage, const std::vector<bool>& flags) const {
+    return lost(stage, flags) ||
+           (ending1Seen_ && std::find(ending1Stages.begin(), ending1Stages.end(), static_cast<int>(stage)) !=
+                                ending1Stages.end());
+}
+
 std::size_t StageHint::currentStage() const {
     const std::vector<bool>& flags = keloFlagManager::Instance().flags;
     for (std::size_t i = 0; i < doneFlags.size(); ++i)
-        if (!done(i, flags) && !lost(i, flags)) return i;
+        if (!done(i, flags) && !passedOver(i, flags)) return i;
     return doneFlags.empty() ? 0 : doneFlags.size() - 1;
 }
 
@@ -78,7 +87,10 @@ const std::string& StageHint::hintText(std::size_t part) const {
     return hints[shown_][part];
 }
 
-void StageHint::start() { nudge_ = gameObject().getComponent<engine::Text>(); }
+void StageHint::start() {
+    nudge_ = gameObject().getComponent<engine::Text>();
+    if (platform::Preferences* prefs = services().preferences) ending1Seen_ = endingSeen(*prefs, 1);
+}
 
 // The flags change only through taps, so the texts are set again only when
 // the stage moves on.

@@ -20,7 +20,9 @@ namespace game {
 // over once any of its lost flags is set (it can no longer be done, or the
 // other route to the same end was taken); the table names only flags that
 // play never clears, so the stage shown never goes back. The last stage, with
-// no done flag, shows once every other is done or lost.
+// no done flag, shows once every other is done or lost. The stages that lead
+// to ending 1 alone are passed over once the player has seen it, so that a
+// player who goes on after it is led towards ending 2.
 //
 // Each stage has two texts per language, a nudge (where to look, what is
 // odd) and a step (what to do). The window first shows the nudge; More shows
@@ -30,6 +32,7 @@ class StageHint : public engine::Component, public TextSource {
 
     std::vector<std::vector<int>> doneFlags;
     std::vector<std::vector<int>> lostFlags;
+    std::vector<int> ending1Stages;  // indices of the stages that lead to ending 1 alone
     // Per stage: {nudge, step}.
     std::vector<std::vector<std::string>> englishHints;
     std::vector<std::vector<std::string>> japaneseHints;
@@ -59,7 +62,10 @@ private:
     const std::vector<std::vector<std::string>>& hintsIn(platform::Language language) const;
     const std::string& hintText(std::size_t part) const;
 
+    bool passedOver(std::size_t stage, const std::vector<bool>& flags) const;
+
     engine::Ref<engine::Text> nudge_;
+    bool ending1Seen_ = false;
     std::size_t shown_ = static_cast<std::size_t>(-1);
 };
 

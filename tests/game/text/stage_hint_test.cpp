@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/ui/text.h"
+#include "game/endings_seen.h"
 #include "game/kelo_flag_manager.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -31,13 +32,13 @@ void setOnly(const std::vector<int>& indices) {
 // begun (118); and the last word.
 class StageHintTest : public ::testing::Test {
 protected:
-    void start(Language language) {
+    void start(Language language, bool ending1Seen = false) {
         dir.write("hints.json", R"({"objects": [
             {"prefab": "Managers"},
             {"name": "Hint", "components": [{"type": "Text", "text": ""},
               {"type": "StageHint", "step": "Step", "more": "More",
                "doneFlags": [[128], [108, 109], [81], [118], [81], []],
-               "lostFlags": [[104], [], [118], [81], [], []],
+               "lostFlags": [[104], [], [118], [81], [], []], "ending1Stages": [0],
                "englishHints": [["clock", "chain"], ["candle", "match"], ["safe", "blueprint"],
                                 ["alcove", "matches"], ["cradle", "watch"], ["door", "out"]],
                "japaneseHints": [["時計", "鎖"], ["ろうそく", "マッチ"], [], [], [], []],
@@ -51,6 +52,7 @@ protected:
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         game = std::make_unique<TestGame>(dir.path());
         game->platform.device.language = language;
+        if (ending1Seen) game->platform.preferences->setInt(game::endingSeenKey(1), 1);
         game->world->loadScene("hints");
         game->frame();
     }
@@ -77,6 +79,27 @@ TEST_F(StageHintTest, ShowsTheFirstStageNeitherDoneNorLost) {
         setOnly(set);
         EXPECT_EQ(hint().currentStage(), stage) << ::testing::PrintToString(set);
     }
+}
+
+// The chime leads to ending 1 alone: once that ending has been seen, a
+// player who goes on is sent towards the other.
+TEST_F(StageHintTest, PassesOverTheStagesOfEnding1OnceItHasBeenSeen) {
+    start(Language::English, true);
+    setOnly({});
+    EXPECT_EQ(hint().currentStage(), 1u);
+    setOnly({109});
+    EXPECT_EQ(hint().currentStage(), 2u);
+}
+
+TEST_F(StageHintTest, AnEndingSceneRecordsItsEndingOnce) {
+    start(Language::English);
+    dir.write("end.json", R"({"objects": [{"name": "Seen", "components": [{"type": "EndingSeen", "ending": 2}]}]})");
+    auto& prefs = *game->platform.preferences;
+    EXPECT_FALSE(game::endingSeen(prefs, 2));
+    game->world->loadScene("end");
+    game->frames(2);
+    EXPECT_TRUE(game::endingSeen(prefs, 2));
+    EXPECT_FALSE(game::endingSeen(prefs, 1));
 }
 
 TEST_F(StageHintTest, ShowsTheNudgeThenTheStepOnMoreAndANewStageStartsAtItsNudge) {
