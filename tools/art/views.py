@@ -16,6 +16,7 @@ of the base ones, cut to its rectangle, so that it lines up. A Kesi that
 starts hidden, and a picture that a flag shows, is an overlay: only its own
 things, on a clear background.
 """
+import math
 import os
 import sys
 
@@ -1244,6 +1245,21 @@ def measured_entries(place, model):
 LOCK_BODY = {1: "brass", 2: "darkwood", 3: "darkwood", 4: "darkwood", 5: "#5a6a5a", 6: "wood", 7: "iron", 8: "#3e4a44"}
 
 
+def turn_arrow(s, x, y, r, clockwise, color, sw):
+    """Three quarters of a circle round (x, y) ending in an arrowhead, turning the way it says."""
+    sign = 1 if clockwise else -1  # SVG angles grow clockwise on screen
+    start = math.radians(-90 - sign * 45)
+    end = start + sign * math.radians(270)
+    x0, y0 = x + r * math.cos(start), y + r * math.sin(start)
+    x1, y1 = x + r * math.cos(end), y + r * math.sin(end)
+    s.path(f"M{x0:.1f},{y0:.1f} A{r:.1f},{r:.1f} 0 1 {1 if clockwise else 0} {x1:.1f},{y1:.1f}", stroke=color, sw=sw)
+    tx, ty = -math.sin(end) * sign, math.cos(end) * sign  # the way the arc runs at its end
+    nx, ny = math.cos(end), math.sin(end)
+    head = sw * 2.2
+    s.poly([(x1 + tx * head, y1 + ty * head), (x1 + nx * head * 0.8, y1 + ny * head * 0.8),
+            (x1 - nx * head * 0.8, y1 - ny * head * 0.8)], color, stroke="none")
+
+
 def lock_face(s, place):
     """A lock seen close: its plate, a socket behind every dial and the answer
     button's place; the dials and the button draw themselves on top."""
@@ -1280,8 +1296,10 @@ def lock_face(s, place):
         r = clue.h * 0.48
         s.circle(clue.x, clue.y, r, "brass", sw=3)
         s.poly(star(4, clue.x, clue.y, r * 0.9, 0.3), "#f4ecd0", sw=2)
+        # dials 1 and 3 step round against the clock, 2 and 4 with it: an arrow round each number says which
         for k, b in enumerate(below):
             s.text(b.x, b.y, str(k + 1), b.h * 0.8, fill="#f4ecd0", family="DejaVu Sans")
+            turn_arrow(s, b.x, b.y, b.w * 0.62, clockwise=k % 2 == 1, color="#f4ecd0", sw=8)
     elif n == 3:
         # every symbol the dials turn through, in the dials' order
         strip = Box(0, clue.y, 900, 130)
