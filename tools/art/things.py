@@ -381,13 +381,13 @@ def fuse_board(s, b, st=()):
     signal_lamp(s, inner.sub(0.88, 0.72, 0.16, 0.2), st)
 
 
-def signal_lamp(s, b, st=()):
+def signal_lamp(s, b, st=(), glow=6):
     """The fuse board's signal lamp: a brass holder round a threaded socket, the red bulb in it once
-    one is put in ("lamp"), glowing once it is lit ("lit")."""
+    one is put in ("lamp"), glowing once it is lit ("lit") to `glow` times its radius."""
     r = min(b.w, b.h) * 0.45
     lit = "lit" in st
     if lit:
-        s.glow(b.x, b.y - r * 0.2, r * 6, "redglow", 0.9)
+        s.glow(b.x, b.y - r * 0.2, r * glow, "redglow", 0.9)
     s.circle(b.x, b.y, r, "brass", sw=2.5)
     s.circle(b.x, b.y, r * 0.72, "#16161a", sw=2)
     if "lamp" in st:

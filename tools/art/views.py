@@ -423,6 +423,12 @@ def gear_socket(s, b, st=()):
     s.circle(b.x, b.y, r * 0.12, "steel", sw=2.5)
 
 
+def lit_signal_lamp(s, b, st=()):
+    """The fuse board's signal lamp at the board's own size, its red bulb in and lit, the glow kept
+    inside the picture that shows it."""
+    things.signal_lamp(s, b.sub(0.5, 0.5, 0.46, 0.46), {"lamp", "lit"}, glow=2.3)
+
+
 def gear_hollow(s, b, st=()):
     """The emptied safe's velvet, still pressed in the shape of the large silver gear it held."""
     r = min(b.w, b.h) * 0.46
@@ -452,7 +458,7 @@ THINGS.update({
     "chime_chain": chime_chain, "tunnel": tunnel, "chalk": chalk_drawing,
     "dancer_box": dancer_with_box, "watch_bench": watch_on_bench, "cradle": cradle, "gear_clock_open": gear_clock_open,
     "four_dials": four_dials, "blueprint_uv": blueprint_uv, "lock6_plate": condition_plate(6),
-    "detail": detail_plaque, "socket": socket_plate, "gear_socket": gear_socket, "gear_hollow": gear_hollow, "crank_in_socket": crank_in_socket,
+    "detail": detail_plaque, "socket": socket_plate, "gear_socket": gear_socket, "gear_hollow": gear_hollow, "lit_signal_lamp": lit_signal_lamp, "crank_in_socket": crank_in_socket,
     "condition_lamp": condition_lamp, "set_gear": set_gear,
     "red_digits": digits_on_wall(LOCK5_ANSWER, "#2a0604"),   # dark in the red glow: no red needed to read them
     "uv_digits": digits_on_wall(LOCK8_ANSWER, "#f0c8ff"),
@@ -583,7 +589,7 @@ ART = {
     139: (("close", None), [T("tunnel", "tunnel")]),
     100: ("wall", [T("fuse_board", "board"), T("stove", "stove"), T("stovepipe", "pipe")]),
     43: (("close", None), [T("fuse_big", (0, 60, 760, 900))]),
-    44: (("close", None), [T("fuse_big", (0, 60, 760, 900), {"on"})]),
+    44: (("close", None), [T("fuse_big", (0, 60, 760, 900), {"on"}), T("lit_signal_lamp", "s115", (), "s115")]),
     45: (("close", None), [T("signal_lamp", "socket")]),
     46: (("close", None), [T("red_glow_wall", (0, 0, 900, 1100)), T("red_digits", (0, 300, 700, 200)),
                            T("signal_lamp", (0, -100, 300, 300), {"lamp", "lit"})]),
@@ -1639,7 +1645,7 @@ STANDS_ON = {
     ("coat", "item9_1"), ("chest_big", "latch"), ("chest_open", "item6_1"), ("drawer_open", "winding_key"),
     ("door_wood", "plate0"), ("door_wood", "plate1"), ("red_glow_wall", "red_digits"),
     ("red_glow_wall", "signal_lamp"), ("stove_big", "firebox"), ("strongbox_open", "item1_2"),
-    ("clock_box_open", "piece_a"), ("automaton_chest", "gear_socket"), ("hands", "piece_b"), ("safe_open", "item2_2"), ("safe_open", "gear_hollow"), ("gear_hollow", "item2_2"),
+    ("clock_box_open", "piece_a"), ("automaton_chest", "gear_socket"), ("hands", "piece_b"), ("safe_open", "item2_2"), ("safe_open", "gear_hollow"), ("gear_hollow", "item2_2"), ("fuse_big", "lit_signal_lamp"),
     ("gear_socket", "set_gear"), ("automaton_chest", "set_gear"), ("lock6_plate", "condition_lamp"),
     ("drawer_open", "item2_1"), ("shelf_close", "moon_book"), ("secret_cabinet", "cradle"), ("bed", "pillow"),
     ("nightstand", "diary"), ("bathtub", "tap"), ("telescope", "eyepiece"), ("gear_shelf", "jar"),
