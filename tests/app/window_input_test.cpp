@@ -107,7 +107,7 @@ TEST_F(WindowInputTest, ClicksAndTouchesHitTheButtonUnderThemThroughTheLetterbox
 TEST_F(WindowInputTest, ATapThatReachesNothingLeavesAFadingRingThere) {
     auto ringItems = [&] { return game.world->displayList().overlays.size(); };
     send(click(pixelX(-270), pixelY(400)));  // the left button
-    send(click(100, pixelY(0)));              // the bar
+    send(click(100, pixelY(0)));             // the bar
     game.frame();
     EXPECT_EQ(ringItems(), 0u);
 

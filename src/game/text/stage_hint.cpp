@@ -47,9 +47,8 @@ bool StageHint::lost(std::size_t stage, const std::vector<bool>& flags) const {
 }
 
 bool StageHint::passedOver(std::size_t stage, const std::vector<bool>& flags) const {
-    return lost(stage, flags) ||
-           (ending1Seen_ && std::find(ending1Stages.begin(), ending1Stages.end(), static_cast<int>(stage)) !=
-                                ending1Stages.end());
+    if (lost(stage, flags)) return true;
+    return ending1Seen_ && std::ranges::find(ending1Stages, static_cast<int>(stage)) != ending1Stages.end();
 }
 
 std::size_t StageHint::currentStage() const {
