@@ -88,25 +88,41 @@ void WorldStates::list(World& world, std::vector<GameObject*>& out) const {
     for (auto& r : world.roots()) collect(*r, out);
 }
 
+void WorldStates::follow() {
+    if (followed_ == world_->structureRevision()) return;
+    live_.clear();
+    for (const Tracked& t : objects_) live_.push_back({t.object.get(), t.position, t.active});
+    liveKept_.clear();
+    for (const Kept& k : kept_) liveKept_.push_back(k.component.get());
+    followed_ = world_->structureRevision();
+}
+
+// One pass over the objects finds both the flipped and the moved ones.
 StateWords WorldStates::capture() {
+    follow();
     StateWords out{0};
-    for (std::size_t i = 0; i < objects_.size(); ++i)
-        if (GameObject* o = objects_[i].object.get(); o && o->activeSelf() != objects_[i].active) {
-            out.push_back(static_cast<std::int32_t>(i));
+    moved_.clear();
+    std::int32_t moved = 0;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        const Live& t = live_[i];
+        const GameObject* o = t.object;
+        if (!o) continue;
+        auto number = static_cast<std::int32_t>(i);
+        if (o->activeSelf() != t.active) {
+            out.push_back(number);
             ++out[0];
         }
-    std::size_t moved = out.size();
-    out.push_back(0);
-    for (std::size_t i = 0; i < objects_.size(); ++i)
-        if (GameObject* o = objects_[i].object.get(); o && !(o->localPosition() == objects_[i].position)) {
-            Vec3 p = o->localPosition();
-            out.insert(out.end(), {static_cast<std::int32_t>(i), bitsOf(p.x), bitsOf(p.y), bitsOf(p.z)});
-            ++out[moved];
+        if (Vec3 p = o->localPosition(); !(p == t.position)) {
+            moved_.insert(moved_.end(), {number, bitsOf(p.x), bitsOf(p.y), bitsOf(p.z)});
+            ++moved;
         }
+    }
+    out.push_back(moved);
+    out.insert(out.end(), moved_.begin(), moved_.end());
     std::size_t kept = out.size();
     out.push_back(0);
     for (std::size_t j = 0; j < kept_.size(); ++j) {
-        Component* c = kept_[j].component.get();
+        Component* c = liveKept_[j];
         if (!c) continue;
         scratch_.clear();
         c->saveState(scratch_);
@@ -157,19 +173,28 @@ void WorldStates::restore(std::span<const std::int32_t> state) {
     for (std::int32_t i : touched(had.inactive, want.inactive, currentKnown_, objects_.size())) {
         const Tracked& t = objects_[static_cast<std::size_t>(i)];
         bool flipped = std::binary_search(want.inactive.begin(), want.inactive.end(), i);
-        if (GameObject* o = t.object.get()) o->setActive(t.active != flipped);
+        if (GameObject* o = liveObject(static_cast<std::size_t>(i))) o->setActive(t.active != flipped);
     }
     for (std::int32_t i : touched(keys(had.moved), keys(want.moved), currentKnown_, objects_.size())) {
         const Tracked& t = objects_[static_cast<std::size_t>(i)];
         auto* entry = find(want.moved, i);
         Vec3 p = entry ? entry->second : t.position;
-        if (GameObject* o = t.object.get(); o && !(o->localPosition() == p)) o->setLocalPosition(p);
+        if (GameObject* o = liveObject(static_cast<std::size_t>(i)); o && !(o->localPosition() == p))
+            o->setLocalPosition(p);
     }
     current_.assign(state.begin(), state.end());
     currentKnown_ = true;
 }
 
-bool WorldStates::intact() const {
+bool WorldStates::intact() {
+    // Nothing joined or left the world since it was last found intact.
+    if (intactAt_ == world_->structureRevision()) return true;
+    if (!structureAsAtStart()) return false;
+    intactAt_ = world_->structureRevision();
+    return true;
+}
+
+bool WorldStates::structureAsAtStart() const {
     for (const Tracked& t : objects_) {
         GameObject* o = t.object.get();
         if (!o || o->children().size() != t.children || o->components().size() != t.components) return false;
@@ -201,6 +226,7 @@ bool WorldStates::rebind(World& world) {
     world_ = &world;
     roots_ = liveRoots(world);
     currentKnown_ = false;
+    followed_ = intactAt_ = UINT64_MAX;
     return true;
 }
 

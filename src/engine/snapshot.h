@@ -33,7 +33,7 @@ public:
     // captured or restored last (everything, after rebind).
     void restore(std::span<const std::int32_t> state);
     // The same objects and components live as at the start, and no new ones.
-    bool intact() const;
+    bool intact();
     // Follows a world built anew from the same scene; false if its objects differ.
     bool rebind(World& world);
 
@@ -69,17 +69,37 @@ private:
         std::vector<std::pair<std::int32_t, Vec3>> moved;
         std::vector<std::pair<std::int32_t, std::span<const std::int32_t>>> kept;
     };
+    // A tracked object as a capture reads it: where it is (null once
+    // destroyed) and how it started.
+    struct Live {
+        GameObject* object;
+        Vec3 position;
+        bool active;
+    };
     static Decoded decode(std::span<const std::int32_t> state);
     static StateWords encode(const Decoded& decoded);
     void list(World& world, std::vector<GameObject*>& out) const;
+    bool structureAsAtStart() const;
+    // Reads the tracked objects and components from their references again
+    // when something joined or left the world since the last reading.
+    void follow();
+    // Object `index`, or null once destroyed; asked anew after anything that may run game code.
+    GameObject* liveObject(std::size_t index) {
+        follow();
+        return live_[index].object;
+    }
 
     World* world_;
     std::size_t roots_ = 0;
     std::vector<Tracked> objects_;
     std::vector<Kept> kept_;
-    StateWords current_;  // the state the world is in, as far as the tracker knows
+    std::vector<Live> live_;               // by object number
+    std::vector<Component*> liveKept_;     // by kept number, null once destroyed
+    std::uint64_t followed_ = UINT64_MAX;  // the world's structure revision live_ was read at
+    std::uint64_t intactAt_ = UINT64_MAX;  // a structure revision at which the world was intact
+    StateWords current_;                   // the state the world is in, as far as the tracker knows
     bool currentKnown_ = true;
-    StateWords scratch_;
+    StateWords scratch_, moved_;
 };
 
 // Nothing waits: no delayed call, routine or slide is pending.

@@ -70,6 +70,7 @@ std::vector<GameObject*> World::rootsSnapshot() const {
 GameObject& World::createObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& o = *object;
+    ++structureRevision_;
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(std::move(object));
@@ -85,6 +86,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 
 void World::addRoots(std::vector<std::unique_ptr<GameObject>> roots) {
     std::vector<GameObject*> added;
+    ++structureRevision_;
     for (auto& r : roots) {
         collect(*r, added);
         roots_.push_back(std::move(r));
@@ -106,6 +108,7 @@ void World::addRoots(std::vector<std::unique_ptr<GameObject>> roots) {
 
 void World::registerComponent(Component& component) {
     if (component.order_) return;
+    ++structureRevision_;
     component.order_ = ++lastOrder_;
     components_.push_back(&component);
 }
@@ -147,6 +150,7 @@ void World::destroy(Component& component) {
 
 void World::destroyComponent(Component& c) {
     destroyedSinceFlush_ = true;
+    ++structureRevision_;
     bool wasAwake = c.awoken_;
     if (c.notifiedEnabled_) {
         c.notifiedEnabled_ = false;
@@ -158,6 +162,7 @@ void World::destroyComponent(Component& c) {
 
 void World::destroy(GameObject& object) {
     if (!object.alive()) return;
+    ++structureRevision_;
     std::vector<GameObject*> all;
     collect(object, all);
     for (GameObject* o : all) {

@@ -68,6 +68,10 @@ public:
     void destroy(GameObject& object);
     void destroy(Component& component);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // Counts the objects and components that joined or left the world: while
+    // it stays, every object keeps its children and components, and every
+    // reference to them stays as it reads.
+    std::uint64_t structureRevision() const { return structureRevision_; }
     // The first active object of that name, anywhere, in the scene's order.
     GameObject* find(std::string_view name) const;
     // "Root/Child/Grandchild", active or not.
@@ -171,6 +175,7 @@ private:
     std::unordered_multimap<std::string_view, GameObject*> byName_;  // every object in the world
     std::vector<Component*> components_;                             // every live component, in creation order
     std::uint64_t lastOrder_ = 0;
+    std::uint64_t structureRevision_ = 0;
     StepList starts_{&Component::waitingToStart_};
     StepList updates_{&Component::updating_};
     bool destroyedSinceFlush_ = false;

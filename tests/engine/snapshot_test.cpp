@@ -115,6 +115,26 @@ TEST_F(SnapshotTest, ADestroyedOrNewThingIsNoticedAndARebuiltWorldIsFollowed) {
     EXPECT_FALSE(states->rebind(*game->world)) << "another scene";
 }
 
+// The tracker reads its objects once for many captures; whatever joins or
+// leaves the world since is noticed all the same.
+TEST_F(SnapshotTest, WhatJoinsOrLeavesAfterAnIntactCheckIsNoticed) {
+    engine::StateWords start = states->capture();
+    ASSERT_TRUE(states->intact());
+    auto& extra = door().addComponent<Tally>();
+    EXPECT_FALSE(states->intact()) << "a component more";
+    game->world->destroy(extra);
+    game->frame();
+    EXPECT_TRUE(states->intact()) << "gone again";
+
+    door().setLocalPosition({1, 2, 0});
+    EXPECT_NE(states->capture(), start);
+    game->world->destroy(door());
+    EXPECT_FALSE(states->intact());
+    EXPECT_EQ(states->capture(), start) << "a destroyed object is in no state";
+    game->frame();
+    EXPECT_EQ(states->capture(), start);
+}
+
 TEST_F(SnapshotTest, AtRestOnceNoDelayedCallOrSlideWaits) {
     EXPECT_TRUE(engine::atRest(*game->world));
     game->world->run(tally(), *engine::Registry::instance().of<Tally>().operation("AddLater"));
