@@ -91,34 +91,21 @@ void WorldStates::list(World& world, std::vector<GameObject*>& out) const {
 void WorldStates::follow() {
     if (followed_ == world_->structureRevision()) return;
     live_.clear();
-    for (const Tracked& t : objects_) live_.push_back({t.object.get(), t.position, t.active});
+    numbers_.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const Tracked& t = objects_[i];
+        live_.push_back({t.object.get(), t.position, t.active});
+        if (live_.back().object) numbers_.emplace(live_.back().object, static_cast<std::int32_t>(i));
+    }
     liveKept_.clear();
     for (const Kept& k : kept_) liveKept_.push_back(k.component.get());
     followed_ = world_->structureRevision();
 }
 
-// One pass over the objects finds both the flipped and the moved ones.
 StateWords WorldStates::capture() {
     follow();
-    StateWords out{0};
-    moved_.clear();
-    std::int32_t moved = 0;
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        const Live& t = live_[i];
-        const GameObject* o = t.object;
-        if (!o) continue;
-        auto number = static_cast<std::int32_t>(i);
-        if (o->activeSelf() != t.active) {
-            out.push_back(number);
-            ++out[0];
-        }
-        if (Vec3 p = o->localPosition(); !(p == t.position)) {
-            moved_.insert(moved_.end(), {number, bitsOf(p.x), bitsOf(p.y), bitsOf(p.z)});
-            ++moved;
-        }
-    }
-    out.push_back(moved);
-    out.insert(out.end(), moved_.begin(), moved_.end());
+    StateWords out;
+    if (!objectsFromLog(out)) objectsFromWorld(out);
     std::size_t kept = out.size();
     out.push_back(0);
     for (std::size_t j = 0; j < kept_.size(); ++j) {
@@ -134,7 +121,69 @@ StateWords WorldStates::capture() {
     }
     current_ = out;
     currentKnown_ = true;
+    if (world_->changeLogReader() == this) world_->emptyChangeLog();
+    else world_->keepChangeLog(this);
+    capturedAt_ = world_->structureRevision();
     return out;
+}
+
+// Since the last capture the objects kept their places but for those the log
+// names (a restore in between moved only objects that it logged, onto the
+// state it was given), so only those are read again.
+bool WorldStates::objectsFromLog(StateWords& out) {
+    if (world_->changeLogReader() != this || world_->changeLogFull() || capturedAt_ != world_->structureRevision() ||
+        !currentKnown_)
+        return false;
+    changed_.clear();
+    for (const GameObject* o : world_->changeLog())
+        if (auto it = numbers_.find(o); it != numbers_.end()) changed_.push_back(it->second);
+    std::sort(changed_.begin(), changed_.end());
+    changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+    auto unchanged = [&](std::int32_t i) { return !std::binary_search(changed_.begin(), changed_.end(), i); };
+    flipped_.clear();
+    placed_.clear();
+    std::size_t at = 0;
+    for (std::int32_t n = current_[at++]; n > 0; --n, ++at)
+        if (unchanged(current_[at])) flipped_.push_back(current_[at]);
+    for (std::int32_t n = current_[at++]; n > 0; --n, at += 4)
+        if (unchanged(current_[at]))
+            placed_.push_back({current_[at], current_[at + 1], current_[at + 2], current_[at + 3]});
+    std::size_t flippedBefore = flipped_.size(), placedBefore = placed_.size();
+    for (std::int32_t i : changed_) {
+        const Live& t = live_[static_cast<std::size_t>(i)];
+        if (!t.object) continue;
+        if (t.object->activeSelf() != t.active) flipped_.push_back(i);
+        if (Vec3 p = t.object->localPosition(); !(p == t.position))
+            placed_.push_back({i, bitsOf(p.x), bitsOf(p.y), bitsOf(p.z)});
+    }
+    auto from = [](auto& v, std::size_t n) { return v.begin() + static_cast<std::ptrdiff_t>(n); };
+    std::inplace_merge(flipped_.begin(), from(flipped_, flippedBefore), flipped_.end());
+    std::inplace_merge(placed_.begin(), from(placed_, placedBefore), placed_.end());
+    addObjects(out);
+    return true;
+}
+
+// One pass over the objects finds both the flipped and the moved ones.
+void WorldStates::objectsFromWorld(StateWords& out) {
+    flipped_.clear();
+    placed_.clear();
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        const Live& t = live_[i];
+        const GameObject* o = t.object;
+        if (!o) continue;
+        auto number = static_cast<std::int32_t>(i);
+        if (o->activeSelf() != t.active) flipped_.push_back(number);
+        if (Vec3 p = o->localPosition(); !(p == t.position))
+            placed_.push_back({number, bitsOf(p.x), bitsOf(p.y), bitsOf(p.z)});
+    }
+    addObjects(out);
+}
+
+void WorldStates::addObjects(StateWords& out) {
+    out.push_back(static_cast<std::int32_t>(flipped_.size()));
+    out.insert(out.end(), flipped_.begin(), flipped_.end());
+    out.push_back(static_cast<std::int32_t>(placed_.size()));
+    for (const Placed& p : placed_) out.insert(out.end(), {p.number, p.x, p.y, p.z});
 }
 
 WorldStates::Decoded WorldStates::decode(std::span<const std::int32_t> state) {
@@ -226,7 +275,7 @@ bool WorldStates::rebind(World& world) {
     world_ = &world;
     roots_ = liveRoots(world);
     currentKnown_ = false;
-    followed_ = intactAt_ = UINT64_MAX;
+    followed_ = intactAt_ = capturedAt_ = UINT64_MAX;
     return true;
 }
 

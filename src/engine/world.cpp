@@ -106,6 +106,27 @@ void World::addRoots(std::vector<std::unique_ptr<GameObject>> roots) {
         }
 }
 
+void World::keepChangeLog(const void* reader) {
+    changeLogReader_ = reader;
+    emptyChangeLog();
+}
+
+void World::emptyChangeLog() {
+    changeLog_.clear();
+    changeLogFull_ = false;
+}
+
+void World::objectChanged(GameObject& object) {
+    // Enough for the few objects a tap changes, frame after frame.
+    constexpr std::size_t kLongestLog = 1 << 14;
+    if (!changeLogReader_ || changeLogFull_) return;
+    if (changeLog_.size() == kLongestLog) {
+        changeLogFull_ = true;
+        return;
+    }
+    changeLog_.push_back(&object);
+}
+
 void World::registerComponent(Component& component) {
     if (component.order_) return;
     ++structureRevision_;
