@@ -38,32 +38,40 @@ std::size_t liveRoots(const World& world) {
         std::count_if(world.roots().begin(), world.roots().end(), [](auto& r) { return r->alive(); }));
 }
 
-// The indices either list names, ascending and once each; every index below
-// `n` when what the world holds is not known.
-std::vector<std::int32_t> touched(std::vector<std::int32_t> a, const std::vector<std::int32_t>& b, bool known,
-                                  std::size_t n) {
+// The numbers either list names (by `number`), once each and ascending as
+// states hold them, into `out`; every number below `n` when what the world
+// holds is not known.
+template <class A, class B, class Number>
+void touched(const A& a, const B& b, Number number, bool known, std::size_t n, std::vector<std::int32_t>& out) {
+    out.clear();
     if (!known) {
-        a.resize(n);
-        std::iota(a.begin(), a.end(), 0);
-        return a;
+        out.resize(n);
+        std::iota(out.begin(), out.end(), 0);
+        return;
     }
-    a.insert(a.end(), b.begin(), b.end());
-    std::sort(a.begin(), a.end());
-    a.erase(std::unique(a.begin(), a.end()), a.end());
-    return a;
+    auto i = a.begin();
+    auto j = b.begin();
+    while (i != a.end() || j != b.end()) {
+        bool fromA = j == b.end() || (i != a.end() && number(*i) <= number(*j));
+        std::int32_t next = fromA ? number(*i) : number(*j);
+        out.push_back(next);
+        if (i != a.end() && number(*i) == next) ++i;
+        if (j != b.end() && number(*j) == next) ++j;
+    }
 }
 
+std::int32_t itself(std::int32_t number) { return number; }
 template <class Entry>
-std::vector<std::int32_t> keys(const std::vector<Entry>& entries) {
-    std::vector<std::int32_t> out;
-    for (auto& e : entries) out.push_back(e.first);
-    return out;
+std::int32_t firstOf(const Entry& entry) {
+    return entry.first;
 }
 
+// The entry for a number in a list ascending by number, or null.
 template <class Entry>
 const Entry* find(const std::vector<Entry>& entries, std::int32_t key) {
-    auto it = std::find_if(entries.begin(), entries.end(), [&](auto& e) { return e.first == key; });
-    return it == entries.end() ? nullptr : &*it;
+    auto it =
+        std::lower_bound(entries.begin(), entries.end(), key, [](auto& e, std::int32_t k) { return e.first < k; });
+    return it == entries.end() || it->first != key ? nullptr : &*it;
 }
 
 }  // namespace
@@ -188,6 +196,14 @@ void WorldStates::addObjects(StateWords& out) {
 
 WorldStates::Decoded WorldStates::decode(std::span<const std::int32_t> state) {
     Decoded d;
+    decode(state, d);
+    return d;
+}
+
+void WorldStates::decode(std::span<const std::int32_t> state, Decoded& d) {
+    d.inactive.clear();
+    d.moved.clear();
+    d.kept.clear();
     std::size_t at = 0;
     auto next = [&] { return state[at++]; };
     for (std::int32_t n = next(); n > 0; --n) d.inactive.push_back(next());
@@ -202,14 +218,16 @@ WorldStates::Decoded WorldStates::decode(std::span<const std::int32_t> state) {
         d.kept.emplace_back(j, state.subspan(at, size));
         at += size;
     }
-    return d;
 }
 
 void WorldStates::restore(std::span<const std::int32_t> state) {
-    Decoded want = decode(state);
-    Decoded had = currentKnown_ ? decode(current_) : Decoded{};
+    Decoded& want = want_;
+    Decoded& had = had_;
+    decode(state, want);
+    decode(currentKnown_ ? std::span<const std::int32_t>(current_) : std::span<const std::int32_t>(kNothing), had);
     // Kept state first, so that whatever becomes active finds the flags it reads.
-    for (std::int32_t j : touched(keys(had.kept), keys(want.kept), currentKnown_, kept_.size())) {
+    touched(had.kept, want.kept, firstOf<Decoded::KeptEntry>, currentKnown_, kept_.size(), touched_);
+    for (std::int32_t j : touched_) {
         const Kept& k = kept_[static_cast<std::size_t>(j)];
         auto* entry = find(want.kept, j);
         auto* before = currentKnown_ ? find(had.kept, j) : nullptr;
@@ -219,12 +237,14 @@ void WorldStates::restore(std::span<const std::int32_t> state) {
         if (Component* c = k.component.get())
             c->restoreState(entry ? entry->second : std::span<const std::int32_t>(k.baseline));
     }
-    for (std::int32_t i : touched(had.inactive, want.inactive, currentKnown_, objects_.size())) {
+    touched(had.inactive, want.inactive, itself, currentKnown_, objects_.size(), touched_);
+    for (std::int32_t i : touched_) {
         const Tracked& t = objects_[static_cast<std::size_t>(i)];
         bool flipped = std::binary_search(want.inactive.begin(), want.inactive.end(), i);
         if (GameObject* o = liveObject(static_cast<std::size_t>(i))) o->setActive(t.active != flipped);
     }
-    for (std::int32_t i : touched(keys(had.moved), keys(want.moved), currentKnown_, objects_.size())) {
+    touched(had.moved, want.moved, firstOf<Decoded::MovedEntry>, currentKnown_, objects_.size(), touched_);
+    for (std::int32_t i : touched_) {
         const Tracked& t = objects_[static_cast<std::size_t>(i)];
         auto* entry = find(want.moved, i);
         Vec3 p = entry ? entry->second : t.position;

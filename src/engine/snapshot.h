@@ -66,10 +66,14 @@ private:
     };
     // A state read back: what differs from the start.
     struct Decoded {
+        using MovedEntry = std::pair<std::int32_t, Vec3>;
+        using KeptEntry = std::pair<std::int32_t, std::span<const std::int32_t>>;
         std::vector<std::int32_t> inactive;  // objects whose active flag is flipped
-        std::vector<std::pair<std::int32_t, Vec3>> moved;
-        std::vector<std::pair<std::int32_t, std::span<const std::int32_t>>> kept;
+        std::vector<MovedEntry> moved;
+        std::vector<KeptEntry> kept;
     };
+    // The words of the state at the start: nothing flipped, moved or kept otherwise.
+    static constexpr std::int32_t kNothing[3] = {0, 0, 0};
     // A tracked object as a capture reads it: where it is (null once
     // destroyed) and how it started.
     struct Live {
@@ -83,6 +87,7 @@ private:
         bool operator<(const Placed& o) const { return number < o.number; }
     };
     static Decoded decode(std::span<const std::int32_t> state);
+    static void decode(std::span<const std::int32_t> state, Decoded& out);
     static StateWords encode(const Decoded& decoded);
     void list(World& world, std::vector<GameObject*>& out) const;
     bool structureAsAtStart() const;
@@ -113,7 +118,8 @@ private:
     StateWords current_;  // the state the world is in, as far as the tracker knows
     bool currentKnown_ = true;
     StateWords scratch_;
-    std::vector<std::int32_t> flipped_, changed_;
+    std::vector<std::int32_t> flipped_, changed_, touched_;
+    Decoded want_, had_;  // of a restore
     std::vector<Placed> placed_;
 };
 
