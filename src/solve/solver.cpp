@@ -226,26 +226,36 @@ public:
     explicit EffectWatch(const EffectTrace& trace) : trace_(trace) {}
     void beforeOperation(const engine::Component& c, const engine::OperationInfo&, const engine::Arg&) override {
         effects_ = trace_.effects;
-        flags_ = flagsOf(c.world());
+        flagsOf(c.world(), flags_);
         if (depth_++ == 0) game::flag::watchedReads = reads;
     }
     void afterOperation(const engine::Component& c, const engine::OperationInfo& op, const engine::Arg&) override {
         if (--depth_ == 0) game::flag::watchedReads = nullptr;
-        if (trace_.effects != effects_ || flagsOf(c.world()) != flags_) ran.insert(c.type().name + "." + op.name);
+        // An operation once seen doing something is not looked at again.
+        std::pair key{&c.type(), &op};
+        if (done_.count(key)) return;
+        if (trace_.effects == effects_) {
+            flagsOf(c.world(), after_);
+            if (after_ == flags_) return;
+        }
+        ran.insert(c.type().name + "." + op.name);
+        done_.insert(key);
     }
     std::set<std::string> ran;
     // Where the flags that operations read are marked, while a move is played.
     std::vector<bool>* reads = nullptr;
 
 private:
-    static std::vector<bool> flagsOf(engine::World& world) {
+    static void flagsOf(engine::World& world, std::vector<bool>& out) {
         auto* store = world.findComponent<game::keloFlagManager>();
-        return store ? store->flags : std::vector<bool>();
+        if (store) out = store->flags;
+        else out.clear();
     }
     const EffectTrace& trace_;
     std::uint64_t effects_ = 0;
-    std::vector<bool> flags_;
+    std::vector<bool> flags_, after_;
     int depth_ = 0;
+    std::set<std::pair<const engine::TypeInfo*, const engine::OperationInfo*>> done_;  // in `ran`
 };
 
 template <class... Lock>
