@@ -17,6 +17,7 @@ std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + 
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    world_->objectChanged(*this);
     if (world_->tracing()) world_->trace(active ? "show" : "hide", path());
     world_->drawingChanged();
     if (parent_) parent_->drawnExtentChanged();
@@ -49,6 +50,7 @@ void GameObject::setLocalPosition(Vec3 position) {
 void GameObject::placeWithoutTrace(Vec3 position) {
     if (position == position_) return;
     position_ = position;
+    world_->objectChanged(*this);
     world_->drawingChanged();
     if (parent_) parent_->drawnExtentChanged();
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <type_traits>
+#include <unordered_map>
 
 #include "engine/game_object.h"
 #include "engine/registry.h"
@@ -108,14 +109,16 @@ private:
 
     class Context final : public FieldContext {
     public:
-        Context(SceneBuilder& builder, std::string place) : builder_(builder), place_(std::move(place)) {}
+        // The place is `owner.key`, spelled out only for a problem.
+        Context(SceneBuilder& builder, const std::string& owner, std::string_view key)
+            : builder_(builder), owner_(owner), key_(key) {}
         GameObject* object(std::string_view path) override {
             auto it = builder_.byPath_.find(std::string(path));
             return it == builder_.byPath_.end() ? nullptr : it->second;
         }
         // Element readers prefix "[i]: "; that index belongs to the place.
         void fail(const std::string& message) override {
-            std::string place = place_, text = message;
+            std::string place = owner_ + "." + std::string(key_), text = message;
             for (auto end = text.find("]: "); text.starts_with("[") && end != std::string::npos;
                  end = text.find("]: ")) {
                 place += text.substr(0, end + 1);
@@ -126,7 +129,8 @@ private:
 
     private:
         SceneBuilder& builder_;
-        std::string place_;
+        const std::string& owner_;
+        std::string_view key_;
     };
 
     void problem(std::string place, std::string message) {
@@ -198,7 +202,7 @@ private:
         byPath_[path] = o.get();
         std::set<std::string> childNames;
         for (auto& [key, value] : entry.items()) {
-            Context ctx(*this, path + "." + key);
+            Context ctx(*this, path, key);
             if (key == "name") continue;
             if (key == "active") {
                 bool active = true;
@@ -250,7 +254,7 @@ private:
     void readFields(const Pending& p) {
         for (auto& [key, value] : p.entry->items()) {
             if (key == "type") continue;
-            Context ctx(*this, p.place + "." + key);
+            Context ctx(*this, p.place, key);
             if (key == "enabled") {
                 FieldCodec<bool>::read(value, p.component->enabled_, ctx);
                 continue;
@@ -269,7 +273,7 @@ private:
     std::string file_;
     std::vector<SceneProblem>& problems_;
     std::vector<Pending> pending_;
-    std::map<std::string, GameObject*> byPath_;
+    std::unordered_map<std::string, GameObject*> byPath_;
     std::vector<std::string> including_;  // the prefabs being read, outermost first
     std::set<std::string> reported_;
     std::size_t entries_ = 0;

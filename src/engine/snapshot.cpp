@@ -38,32 +38,40 @@ std::size_t liveRoots(const World& world) {
         std::count_if(world.roots().begin(), world.roots().end(), [](auto& r) { return r->alive(); }));
 }
 
-// The indices either list names, ascending and once each; every index below
-// `n` when what the world holds is not known.
-std::vector<std::int32_t> touched(std::vector<std::int32_t> a, const std::vector<std::int32_t>& b, bool known,
-                                  std::size_t n) {
+// The numbers either list names (by `number`), once each and ascending as
+// states hold them, into `out`; every number below `n` when what the world
+// holds is not known.
+template <class A, class B, class Number>
+void touched(const A& a, const B& b, Number number, bool known, std::size_t n, std::vector<std::int32_t>& out) {
+    out.clear();
     if (!known) {
-        a.resize(n);
-        std::iota(a.begin(), a.end(), 0);
-        return a;
+        out.resize(n);
+        std::iota(out.begin(), out.end(), 0);
+        return;
     }
-    a.insert(a.end(), b.begin(), b.end());
-    std::sort(a.begin(), a.end());
-    a.erase(std::unique(a.begin(), a.end()), a.end());
-    return a;
+    auto i = a.begin();
+    auto j = b.begin();
+    while (i != a.end() || j != b.end()) {
+        bool fromA = j == b.end() || (i != a.end() && number(*i) <= number(*j));
+        std::int32_t next = fromA ? number(*i) : number(*j);
+        out.push_back(next);
+        if (i != a.end() && number(*i) == next) ++i;
+        if (j != b.end() && number(*j) == next) ++j;
+    }
 }
 
+std::int32_t itself(std::int32_t number) { return number; }
 template <class Entry>
-std::vector<std::int32_t> keys(const std::vector<Entry>& entries) {
-    std::vector<std::int32_t> out;
-    for (auto& e : entries) out.push_back(e.first);
-    return out;
+std::int32_t firstOf(const Entry& entry) {
+    return entry.first;
 }
 
+// The entry for a number in a list ascending by number, or null.
 template <class Entry>
 const Entry* find(const std::vector<Entry>& entries, std::int32_t key) {
-    auto it = std::find_if(entries.begin(), entries.end(), [&](auto& e) { return e.first == key; });
-    return it == entries.end() ? nullptr : &*it;
+    auto it =
+        std::lower_bound(entries.begin(), entries.end(), key, [](auto& e, std::int32_t k) { return e.first < k; });
+    return it == entries.end() || it->first != key ? nullptr : &*it;
 }
 
 }  // namespace
@@ -88,25 +96,28 @@ void WorldStates::list(World& world, std::vector<GameObject*>& out) const {
     for (auto& r : world.roots()) collect(*r, out);
 }
 
+void WorldStates::follow() {
+    if (followed_ == world_->structureRevision()) return;
+    live_.clear();
+    numbers_.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const Tracked& t = objects_[i];
+        live_.push_back({t.object.get(), t.position, t.active});
+        if (live_.back().object) numbers_.emplace(live_.back().object, static_cast<std::int32_t>(i));
+    }
+    liveKept_.clear();
+    for (const Kept& k : kept_) liveKept_.push_back(k.component.get());
+    followed_ = world_->structureRevision();
+}
+
 StateWords WorldStates::capture() {
-    StateWords out{0};
-    for (std::size_t i = 0; i < objects_.size(); ++i)
-        if (GameObject* o = objects_[i].object.get(); o && o->activeSelf() != objects_[i].active) {
-            out.push_back(static_cast<std::int32_t>(i));
-            ++out[0];
-        }
-    std::size_t moved = out.size();
-    out.push_back(0);
-    for (std::size_t i = 0; i < objects_.size(); ++i)
-        if (GameObject* o = objects_[i].object.get(); o && !(o->localPosition() == objects_[i].position)) {
-            Vec3 p = o->localPosition();
-            out.insert(out.end(), {static_cast<std::int32_t>(i), bitsOf(p.x), bitsOf(p.y), bitsOf(p.z)});
-            ++out[moved];
-        }
+    follow();
+    StateWords out;
+    if (!objectsFromLog(out)) objectsFromWorld(out);
     std::size_t kept = out.size();
     out.push_back(0);
     for (std::size_t j = 0; j < kept_.size(); ++j) {
-        Component* c = kept_[j].component.get();
+        Component* c = liveKept_[j];
         if (!c) continue;
         scratch_.clear();
         c->saveState(scratch_);
@@ -118,11 +129,81 @@ StateWords WorldStates::capture() {
     }
     current_ = out;
     currentKnown_ = true;
+    if (world_->changeLogReader() == this) world_->emptyChangeLog();
+    else world_->keepChangeLog(this);
+    capturedAt_ = world_->structureRevision();
     return out;
+}
+
+// Since the last capture the objects kept their places but for those the log
+// names (a restore in between moved only objects that it logged, onto the
+// state it was given), so only those are read again.
+bool WorldStates::objectsFromLog(StateWords& out) {
+    if (world_->changeLogReader() != this || world_->changeLogFull() || capturedAt_ != world_->structureRevision() ||
+        !currentKnown_)
+        return false;
+    changed_.clear();
+    for (const GameObject* o : world_->changeLog())
+        if (auto it = numbers_.find(o); it != numbers_.end()) changed_.push_back(it->second);
+    std::sort(changed_.begin(), changed_.end());
+    changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+    auto unchanged = [&](std::int32_t i) { return !std::binary_search(changed_.begin(), changed_.end(), i); };
+    flipped_.clear();
+    placed_.clear();
+    std::size_t at = 0;
+    for (std::int32_t n = current_[at++]; n > 0; --n, ++at)
+        if (unchanged(current_[at])) flipped_.push_back(current_[at]);
+    for (std::int32_t n = current_[at++]; n > 0; --n, at += 4)
+        if (unchanged(current_[at]))
+            placed_.push_back({current_[at], current_[at + 1], current_[at + 2], current_[at + 3]});
+    std::size_t flippedBefore = flipped_.size(), placedBefore = placed_.size();
+    for (std::int32_t i : changed_) {
+        const Live& t = live_[static_cast<std::size_t>(i)];
+        if (!t.object) continue;
+        if (t.object->activeSelf() != t.active) flipped_.push_back(i);
+        if (Vec3 p = t.object->localPosition(); !(p == t.position))
+            placed_.push_back({i, bitsOf(p.x), bitsOf(p.y), bitsOf(p.z)});
+    }
+    auto from = [](auto& v, std::size_t n) { return v.begin() + static_cast<std::ptrdiff_t>(n); };
+    std::inplace_merge(flipped_.begin(), from(flipped_, flippedBefore), flipped_.end());
+    std::inplace_merge(placed_.begin(), from(placed_, placedBefore), placed_.end());
+    addObjects(out);
+    return true;
+}
+
+// One pass over the objects finds both the flipped and the moved ones.
+void WorldStates::objectsFromWorld(StateWords& out) {
+    flipped_.clear();
+    placed_.clear();
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        const Live& t = live_[i];
+        const GameObject* o = t.object;
+        if (!o) continue;
+        auto number = static_cast<std::int32_t>(i);
+        if (o->activeSelf() != t.active) flipped_.push_back(number);
+        if (Vec3 p = o->localPosition(); !(p == t.position))
+            placed_.push_back({number, bitsOf(p.x), bitsOf(p.y), bitsOf(p.z)});
+    }
+    addObjects(out);
+}
+
+void WorldStates::addObjects(StateWords& out) {
+    out.push_back(static_cast<std::int32_t>(flipped_.size()));
+    out.insert(out.end(), flipped_.begin(), flipped_.end());
+    out.push_back(static_cast<std::int32_t>(placed_.size()));
+    for (const Placed& p : placed_) out.insert(out.end(), {p.number, p.x, p.y, p.z});
 }
 
 WorldStates::Decoded WorldStates::decode(std::span<const std::int32_t> state) {
     Decoded d;
+    decode(state, d);
+    return d;
+}
+
+void WorldStates::decode(std::span<const std::int32_t> state, Decoded& d) {
+    d.inactive.clear();
+    d.moved.clear();
+    d.kept.clear();
     std::size_t at = 0;
     auto next = [&] { return state[at++]; };
     for (std::int32_t n = next(); n > 0; --n) d.inactive.push_back(next());
@@ -137,14 +218,16 @@ WorldStates::Decoded WorldStates::decode(std::span<const std::int32_t> state) {
         d.kept.emplace_back(j, state.subspan(at, size));
         at += size;
     }
-    return d;
 }
 
 void WorldStates::restore(std::span<const std::int32_t> state) {
-    Decoded want = decode(state);
-    Decoded had = currentKnown_ ? decode(current_) : Decoded{};
+    Decoded& want = want_;
+    Decoded& had = had_;
+    decode(state, want);
+    decode(currentKnown_ ? std::span<const std::int32_t>(current_) : std::span<const std::int32_t>(kNothing), had);
     // Kept state first, so that whatever becomes active finds the flags it reads.
-    for (std::int32_t j : touched(keys(had.kept), keys(want.kept), currentKnown_, kept_.size())) {
+    touched(had.kept, want.kept, firstOf<Decoded::KeptEntry>, currentKnown_, kept_.size(), touched_);
+    for (std::int32_t j : touched_) {
         const Kept& k = kept_[static_cast<std::size_t>(j)];
         auto* entry = find(want.kept, j);
         auto* before = currentKnown_ ? find(had.kept, j) : nullptr;
@@ -154,22 +237,33 @@ void WorldStates::restore(std::span<const std::int32_t> state) {
         if (Component* c = k.component.get())
             c->restoreState(entry ? entry->second : std::span<const std::int32_t>(k.baseline));
     }
-    for (std::int32_t i : touched(had.inactive, want.inactive, currentKnown_, objects_.size())) {
+    touched(had.inactive, want.inactive, itself, currentKnown_, objects_.size(), touched_);
+    for (std::int32_t i : touched_) {
         const Tracked& t = objects_[static_cast<std::size_t>(i)];
         bool flipped = std::binary_search(want.inactive.begin(), want.inactive.end(), i);
-        if (GameObject* o = t.object.get()) o->setActive(t.active != flipped);
+        if (GameObject* o = liveObject(static_cast<std::size_t>(i))) o->setActive(t.active != flipped);
     }
-    for (std::int32_t i : touched(keys(had.moved), keys(want.moved), currentKnown_, objects_.size())) {
+    touched(had.moved, want.moved, firstOf<Decoded::MovedEntry>, currentKnown_, objects_.size(), touched_);
+    for (std::int32_t i : touched_) {
         const Tracked& t = objects_[static_cast<std::size_t>(i)];
         auto* entry = find(want.moved, i);
         Vec3 p = entry ? entry->second : t.position;
-        if (GameObject* o = t.object.get(); o && !(o->localPosition() == p)) o->setLocalPosition(p);
+        if (GameObject* o = liveObject(static_cast<std::size_t>(i)); o && !(o->localPosition() == p))
+            o->setLocalPosition(p);
     }
     current_.assign(state.begin(), state.end());
     currentKnown_ = true;
 }
 
-bool WorldStates::intact() const {
+bool WorldStates::intact() {
+    // Nothing joined or left the world since it was last found intact.
+    if (intactAt_ == world_->structureRevision()) return true;
+    if (!structureAsAtStart()) return false;
+    intactAt_ = world_->structureRevision();
+    return true;
+}
+
+bool WorldStates::structureAsAtStart() const {
     for (const Tracked& t : objects_) {
         GameObject* o = t.object.get();
         if (!o || o->children().size() != t.children || o->components().size() != t.components) return false;
@@ -201,6 +295,7 @@ bool WorldStates::rebind(World& world) {
     world_ = &world;
     roots_ = liveRoots(world);
     currentKnown_ = false;
+    followed_ = intactAt_ = capturedAt_ = UINT64_MAX;
     return true;
 }
 

@@ -70,6 +70,7 @@ std::vector<GameObject*> World::rootsSnapshot() const {
 GameObject& World::createObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& o = *object;
+    ++structureRevision_;
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(std::move(object));
@@ -85,6 +86,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 
 void World::addRoots(std::vector<std::unique_ptr<GameObject>> roots) {
     std::vector<GameObject*> added;
+    ++structureRevision_;
     for (auto& r : roots) {
         collect(*r, added);
         roots_.push_back(std::move(r));
@@ -104,8 +106,30 @@ void World::addRoots(std::vector<std::unique_ptr<GameObject>> roots) {
         }
 }
 
+void World::keepChangeLog(const void* reader) {
+    changeLogReader_ = reader;
+    emptyChangeLog();
+}
+
+void World::emptyChangeLog() {
+    changeLog_.clear();
+    changeLogFull_ = false;
+}
+
+void World::objectChanged(GameObject& object) {
+    // Enough for the few objects a tap changes, frame after frame.
+    constexpr std::size_t kLongestLog = 1 << 14;
+    if (!changeLogReader_ || changeLogFull_) return;
+    if (changeLog_.size() == kLongestLog) {
+        changeLogFull_ = true;
+        return;
+    }
+    changeLog_.push_back(&object);
+}
+
 void World::registerComponent(Component& component) {
     if (component.order_) return;
+    ++structureRevision_;
     component.order_ = ++lastOrder_;
     components_.push_back(&component);
 }
@@ -147,6 +171,7 @@ void World::destroy(Component& component) {
 
 void World::destroyComponent(Component& c) {
     destroyedSinceFlush_ = true;
+    ++structureRevision_;
     bool wasAwake = c.awoken_;
     if (c.notifiedEnabled_) {
         c.notifiedEnabled_ = false;
@@ -158,6 +183,7 @@ void World::destroyComponent(Component& c) {
 
 void World::destroy(GameObject& object) {
     if (!object.alive()) return;
+    ++structureRevision_;
     std::vector<GameObject*> all;
     collect(object, all);
     for (GameObject* o : all) {

@@ -68,6 +68,19 @@ public:
     void destroy(GameObject& object);
     void destroy(Component& component);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // Counts the objects and components that joined or left the world: while
+    // it stays, every object keeps its children and components, and every
+    // reference to them stays as it reads.
+    std::uint64_t structureRevision() const { return structureRevision_; }
+    // The objects whose active flag or place changed since the log was last
+    // emptied, kept for one reader (a state tracker) once it asks for them,
+    // in the order of the changes and as often as they came. Past a bound
+    // the log stops and says so: the reader then looks at every object.
+    void keepChangeLog(const void* reader);
+    const void* changeLogReader() const { return changeLogReader_; }
+    const std::vector<GameObject*>& changeLog() const { return changeLog_; }
+    bool changeLogFull() const { return changeLogFull_; }
+    void emptyChangeLog();
     // The first active object of that name, anywhere, in the scene's order.
     GameObject* find(std::string_view name) const;
     // "Root/Child/Grandchild", active or not.
@@ -171,6 +184,11 @@ private:
     std::unordered_multimap<std::string_view, GameObject*> byName_;  // every object in the world
     std::vector<Component*> components_;                             // every live component, in creation order
     std::uint64_t lastOrder_ = 0;
+    std::uint64_t structureRevision_ = 0;
+    void objectChanged(GameObject& object);
+    const void* changeLogReader_ = nullptr;
+    std::vector<GameObject*> changeLog_;
+    bool changeLogFull_ = false;
     StepList starts_{&Component::waitingToStart_};
     StepList updates_{&Component::updating_};
     bool destroyedSinceFlush_ = false;

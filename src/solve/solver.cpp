@@ -226,26 +226,36 @@ public:
     explicit EffectWatch(const EffectTrace& trace) : trace_(trace) {}
     void beforeOperation(const engine::Component& c, const engine::OperationInfo&, const engine::Arg&) override {
         effects_ = trace_.effects;
-        flags_ = flagsOf(c.world());
+        flagsOf(c.world(), flags_);
         if (depth_++ == 0) game::flag::watchedReads = reads;
     }
     void afterOperation(const engine::Component& c, const engine::OperationInfo& op, const engine::Arg&) override {
         if (--depth_ == 0) game::flag::watchedReads = nullptr;
-        if (trace_.effects != effects_ || flagsOf(c.world()) != flags_) ran.insert(c.type().name + "." + op.name);
+        // An operation once seen doing something is not looked at again.
+        std::pair key{&c.type(), &op};
+        if (done_.count(key)) return;
+        if (trace_.effects == effects_) {
+            flagsOf(c.world(), after_);
+            if (after_ == flags_) return;
+        }
+        ran.insert(c.type().name + "." + op.name);
+        done_.insert(key);
     }
     std::set<std::string> ran;
     // Where the flags that operations read are marked, while a move is played.
     std::vector<bool>* reads = nullptr;
 
 private:
-    static std::vector<bool> flagsOf(engine::World& world) {
+    static void flagsOf(engine::World& world, std::vector<bool>& out) {
         auto* store = world.findComponent<game::keloFlagManager>();
-        return store ? store->flags : std::vector<bool>();
+        if (store) out = store->flags;
+        else out.clear();
     }
     const EffectTrace& trace_;
     std::uint64_t effects_ = 0;
-    std::vector<bool> flags_;
+    std::vector<bool> flags_, after_;
     int depth_ = 0;
+    std::set<std::pair<const engine::TypeInfo*, const engine::OperationInfo*>> done_;  // in `ran`
 };
 
 template <class... Lock>
@@ -430,11 +440,13 @@ private:
         std::uint32_t id = kNone;
         engine::StateWords words;
         engine::StateWords elsewhere;  // the words without the room strip's place
+        std::uint32_t elsewhereNumber = kNone;  // of those words, in elsewhereNumbers_
         std::vector<bool> flags;
         engine::Vec3 roomAt, itemsAt;
         std::uint32_t combination = kNone;
         Look look;
         int place = 0;  // the view, or -1 - the close-up's number when one is open
+        bool flagsNoted = false;  // in flagSeen_
     } origin_;
     // Each item's slot in the bar, learnt when a tap selects or unselects it.
     struct Slot {
@@ -454,7 +466,20 @@ private:
     struct WordsHash {
         std::size_t operator()(const engine::StateWords& w) const { return hashOf(w); }
     };
-    std::unordered_map<engine::StateWords, Outcome, WordsHash> outsideSeen_;
+    // The words without the view, numbered as first met; and by their number,
+    // the button and the item selected first, the outcome.
+    std::unordered_map<engine::StateWords, std::uint32_t, WordsHash> elsewhereNumbers_;
+    struct OutsideTap {
+        std::uint32_t elsewhere;
+        std::int32_t button, item;
+        bool operator==(const OutsideTap&) const = default;
+    };
+    struct OutsideTapHash {
+        std::size_t operator()(const OutsideTap& t) const {
+            return hashOf(std::array{static_cast<std::int32_t>(t.elsewhere), t.button, t.item});
+        }
+    };
+    std::unordered_map<OutsideTap, Outcome, OutsideTapHash> outsideSeen_;
     std::vector<bool> inRoom_;  // by object number: under the room strip
 
     std::vector<bool> tappable_, flagSeen_, viewSeen_, closeUpSeen_;
@@ -474,6 +499,7 @@ private:
     Predecessors into_;                         // who leads into each state, once the search is over
     std::vector<char> alive_;                   // by node: an ending can be reached from it
     std::vector<bool> noReads_;                 // for a move not played again
+    std::vector<bool> pressedFrom_;             // the flags before a press
 };
 
 // A new session of the room; after the first, the tracker follows it into
@@ -562,10 +588,14 @@ void Explorer::expand(std::uint32_t id) {
     origin_.id = id;
     origin_.words.assign(words(id).begin(), words(id).end());
     origin_.elsewhere = states_->without(origin_.words, std::array{roomStripNumber_}, {});
+    origin_.elsewhereNumber =
+        elsewhereNumbers_.emplace(origin_.elsewhere, static_cast<std::uint32_t>(elsewhereNumbers_.size()))
+            .first->second;
     restoreOrigin();
     nodes_[id].expanded = true;
     noteScreen();
     origin_.flags = parts_->flags->flags;
+    origin_.flagsNoted = false;
     origin_.combination = fairness_->combination(origin_.flags, [this] { return hintStage(); });
     combinationOf_[id] = origin_.combination;
     origin_.roomAt = parts_->roomStrip->localPosition();
@@ -601,13 +631,13 @@ void Explorer::restoreOrigin() {
 
 void Explorer::pressObject(std::int32_t number, std::vector<bool>& reads) {
     std::uint64_t effects = trace_.effects;
-    std::vector<bool> before = parts_->flags->flags;
+    pressedFrom_ = parts_->flags->flags;
     watch_.reads = &reads;
     session_->press(*states_->object(static_cast<std::size_t>(number))->getComponent<engine::Button>());
     watch_.reads = nullptr;
     if (session_->leaving()) return;
     // A tap that showed, moved, set and started nothing leaves nothing to follow.
-    if (trace_.effects != effects || parts_->flags->flags != before || session_->waiting()) session_->settle();
+    if (trace_.effects != effects || parts_->flags->flags != pressedFrom_ || session_->waiting()) session_->settle();
 }
 
 // Plays one move from the state being expanded (after tapping `item`'s slot,
@@ -619,10 +649,8 @@ bool Explorer::play(const Action& action, int item) {
     std::uint32_t taps = static_cast<std::uint32_t>(action.points.size()) + (item ? 1 : 0);
     // A button outside the views does the same over every view of a state.
     bool outside = foldCloseUps_ && action.buttons.size() == 1 && !inRoom_[static_cast<std::size_t>(action.buttons[0])];
-    engine::StateWords seen;
+    OutsideTap seen{origin_.elsewhereNumber, outside ? action.buttons[0] : -1, item};
     if (outside) {
-        seen = origin_.elsewhere;
-        seen.insert(seen.end(), {action.buttons[0], item});
         if (auto known = outsideSeen_.find(seen); known != outsideSeen_.end()) {
             const Outcome& o = known->second;
             if (o.node != kNone) within(origin_.id, o.node, o.move, o.taps, {});
@@ -633,7 +661,7 @@ bool Explorer::play(const Action& action, int item) {
     std::vector<bool> slotReads(origin_.flags.size()), reads(origin_.flags.size());
     auto remember = [&](Outcome o) {
         answered(action, move, o.answer, reads);
-        if (outside) outsideSeen_.emplace(std::move(seen), o);
+        if (outside) outsideSeen_.emplace(seen, o);
         return o.looked;
     };
     restoreOrigin();
@@ -667,13 +695,18 @@ bool Explorer::play(const Action& action, int item) {
     // Captured before anything else, so that the tracker knows what the next restore undoes.
     engine::StateWords after = states_->capture();
     const std::vector<bool>& flags = parts_->flags->flags;
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        if (flags[i]) flagSeen_[i] = true;  // also the selections, which no kept state holds
+    bool sameFlags = flags == origin_.flags;
+    // Also the selections, which no kept state holds; the state's own flags once.
+    if (!sameFlags || !origin_.flagsNoted) {
+        for (std::size_t i = 0; i < flags.size(); ++i)
+            if (flags[i]) flagSeen_[i] = true;
+        origin_.flagsNoted = origin_.flagsNoted || sameFlags;
+    }
     bool moved = !(parts_->roomStrip->localPosition() == origin_.roomAt) ||
                  !(parts_->itemStrip->localPosition() == origin_.itemsAt);
     // A look at a window, a sound, a refused answer: nothing to follow, but
     // what a window shows can be tapped.
-    if (!moved && flags == origin_.flags) {
+    if (!moved && sameFlags) {
         if (trace_.effects != effects)
             for (const engine::TapTarget& t : engine::tapTargets(session_->world()))
                 tappable_[static_cast<std::size_t>(parts_->buttonObject.at(t.button))] = true;
@@ -685,13 +718,15 @@ bool Explorer::play(const Action& action, int item) {
         if (item == 0 && action.buttons.size() == 1) learnSlot(action, flags);
         return remember({kNone, 0, move, false, Answer::Other});  // a slot: the same place with another item selected
     }
-    bool progress = flags != origin_.flags && !fairness_->progressBetween(origin_.flags, flags).empty();
+    bool progress = !sameFlags && !fairness_->progressBetween(origin_.flags, flags).empty();
     answered(action, move, moved || progress ? Answer::Progress : Answer::Other, reads);
     if (progress && !tryOut_) {
         bool alike = lookOf(session_->world(), parts_->bar, drawn_).frame == origin_.look.frame;
         fairness_->progressed({id, move}, origin_.place, origin_.flags, flags, alike, hintStage());
     }
-    if (int k = selectedItem(flags); k && unselect(k)) {
+    // Only a tap on a slot, to unselect, can change the flags from here on.
+    int selected = selectedItem(flags);
+    if (selected && unselect(selected)) {
         move.unselect = true;
         ++taps;
         after = states_->capture();
@@ -700,15 +735,15 @@ bool Explorer::play(const Action& action, int item) {
     for (std::size_t f = 0; f < reads.size(); ++f)
         if (reads[f] || slotReads[f]) read.push_back(static_cast<int>(f));
     bool closeUp = !(parts_->itemStrip->localPosition().x == game::views::kItemStripClosedX);
-    if (parts_->flags->flags != origin_.flags && !settings_.everyOrder) {
+    bool changed = selected ? parts_->flags->flags != origin_.flags : !sameFlags;
+    if (changed && !settings_.everyOrder) {
         exits_.push_back({id, move, taps, std::move(after), closeUp, parts_->flags->flags, std::move(read)});
         return looked;
     }
     std::uint32_t next = intern(after, closeUp);
     within(id, next, move, taps, std::move(read));
     // Only a state with a close-up open is the same whatever the view behind.
-    if (nodes_[next].folded && outside)
-        outsideSeen_.emplace(std::move(seen), Outcome{next, taps, move, looked, Answer::Progress});
+    if (nodes_[next].folded && outside) outsideSeen_.emplace(seen, Outcome{next, taps, move, looked, Answer::Progress});
     return looked;
 }
 
@@ -779,6 +814,7 @@ void Explorer::leaveStage(std::uint32_t stage) {
     // What was kept for playing the stage is of no use to any other.
     exits_.clear();
     outsideSeen_.clear();
+    elsewhereNumbers_.clear();
     wayReads_.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/display_list.h"
+#include "engine/ui/image.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -109,6 +110,41 @@ TEST_F(InputTest, TapTargetsAreTheButtonsATapAtTheirCentreReaches) {
     Sheet sheet;
     game->world->services().overlays.push_back(&sheet);
     EXPECT_EQ(listed(), std::vector<std::string>{"Blocked"}) << "the overlay takes taps right of the centre";
+}
+
+// Taps pass over what lies wholly away from them; what a strip holds counts
+// wherever the strip has moved it, however far from the strip's own centre.
+TEST_F(InputTest, TapsFollowWhatAStripMovedIntoPlace) {
+    engine::GameObject& strip = game->world->createObject("Strip");
+    engine::GameObject& far = game->world->createObject("Far", &strip);
+    far.setLocalPosition({2000, 500, 0});
+    auto& button = far.addComponent<engine::Button>();
+    engine::GameObject& hotspot = game->world->createObject("Hotspot", &far);
+    hotspot.setSize({10, 10});
+    hotspot.addComponent<engine::Image>();
+    auto hits = [&](float x, float y) { return engine::hitTest(*game->world, {x, y}) == &button; };
+    auto listed = [&] {
+        auto targets = engine::tapTargets(*game->world);
+        return std::any_of(targets.begin(), targets.end(), [&](auto& t) { return t.button == &button; });
+    };
+    EXPECT_TRUE(hits(2000, 500));
+    EXPECT_FALSE(listed()) << "off the canvas";
+    strip.setLocalPosition({-2000, 0, 0});
+    EXPECT_TRUE(hits(0, 500));
+    EXPECT_FALSE(hits(2000, 500));
+    EXPECT_TRUE(listed());
+    EXPECT_FALSE(hits(0, 550)) << "outside the hotspot";
+    hotspot.setSize({10, 200});
+    EXPECT_TRUE(hits(0, 550)) << "the hotspot grew";
+    hotspot.setLocalPosition({0, -1200, 0});
+    EXPECT_FALSE(listed()) << "the hotspot moved away from the button's centre";
+    EXPECT_TRUE(hits(0, -700));
+    hotspot.setLocalPosition({0, 0, 0});
+    hotspot.setActive(false);
+    EXPECT_FALSE(hits(0, 500));
+    EXPECT_FALSE(listed());
+    hotspot.setActive(true);
+    EXPECT_TRUE(listed());
 }
 
 TEST_F(InputTest, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/registry.h"
 #include "engine/snapshot.h"
 #include "engine/tween.h"
@@ -113,6 +115,75 @@ TEST_F(SnapshotTest, ADestroyedOrNewThingIsNoticedAndARebuiltWorldIsFollowed) {
     game->world->loadScene("other");
     game->frame();
     EXPECT_FALSE(states->rebind(*game->world)) << "another scene";
+}
+
+// The tracker reads its objects once for many captures; whatever joins or
+// leaves the world since is noticed all the same.
+TEST_F(SnapshotTest, WhatJoinsOrLeavesAfterAnIntactCheckIsNoticed) {
+    engine::StateWords start = states->capture();
+    ASSERT_TRUE(states->intact());
+    auto& extra = door().addComponent<Tally>();
+    EXPECT_FALSE(states->intact()) << "a component more";
+    game->world->destroy(extra);
+    game->frame();
+    EXPECT_TRUE(states->intact()) << "gone again";
+
+    door().setLocalPosition({1, 2, 0});
+    EXPECT_NE(states->capture(), start);
+    game->world->destroy(door());
+    EXPECT_FALSE(states->intact());
+    EXPECT_EQ(states->capture(), start) << "a destroyed object is in no state";
+    game->frame();
+    EXPECT_EQ(states->capture(), start);
+}
+
+// A capture reads again only the objects the world logged as changed since
+// the last one; it must say what a look at every object says.
+TEST_F(SnapshotTest, ACaptureFromTheChangeLogIsTheCaptureOfEveryObject) {
+    auto everyObject = [&] {
+        int other = 0;
+        game->world->keepChangeLog(&other);  // the tracker loses the log and looks at everything
+        return states->capture();
+    };
+    engine::GameObject& knob = game->object("Panel/Knob");
+    engine::StateWords start = states->capture();
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a move",
+         [&] {
+             door().setLocalPosition({-2500, 0, 0});
+         }},
+        {"shown, and a child hidden", [&] { game->object("Panel").setActive(true), knob.setActive(false); }},
+        {"moved back where it started",
+         [&] {
+             door().setLocalPosition({7, 0, 0});
+         }},
+        {"moved twice",
+         [&] {
+             knob.setLocalPosition({1, 1, 0}), knob.setLocalPosition({2, 2, 0});
+         }},
+        {"a restore", [&] { states->restore(start); }},
+        {"a restore, then a move",
+         [&] {
+             door().setLocalPosition({3, 0, 0});
+             states->restore(states->capture());
+             states->restore(start);
+             knob.setLocalPosition({4, 4, 0});
+         }},
+        {"more changes than the log keeps",
+         [&] {
+             for (int i = 0; i < 20000; ++i) door().setLocalPosition({static_cast<float>(i % 7), 0, 0});
+         }},
+    };
+    std::vector<engine::StateWords> logged;
+    for (const auto& [what, step] : steps) {
+        step();
+        logged.push_back(states->capture());
+    }
+    states->restore(start);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].second();
+        EXPECT_EQ(logged[i], everyObject()) << steps[i].first;
+    }
 }
 
 TEST_F(SnapshotTest, AtRestOnceNoDelayedCallOrSlideWaits) {

@@ -49,8 +49,6 @@ bool containsAt(const GameObject& o, Vec3 at, Vec2 point) {
     return s.x > 0 && s.y > 0 && std::fabs(point.x - at.x) <= s.x / 2 && std::fabs(point.y - at.y) <= s.y / 2;
 }
 
-bool contains(const GameObject& o, Vec2 point) { return containsAt(o, o.worldPosition(), point); }
-
 bool isRaycastTarget(const GameObject& o, bool sliders) {
     for (auto& c : o.components()) {
         if (!c->alive() || !c->enabled()) continue;
@@ -61,10 +59,25 @@ bool isRaycastTarget(const GameObject& o, bool sliders) {
     return false;
 }
 
-void topmost(GameObject& o, Vec2 point, GameObject*& hit, bool sliders) {
+// An object's drawn extent holds its own area and those of its active
+// children, so a subtree whose extent lies away from a point or off the
+// canvas holds nothing a tap there reaches. The test leaves a margin, so
+// that rounding never passes over an area that holds the point.
+constexpr float kExtentMargin = 1;
+
+bool extentHolds(GameObject& o, Vec3 at, Vec2 point) {
+    Extent e = o.drawnExtent().shifted(at.x, at.y);
+    return !e.empty() && point.x >= e.minX - kExtentMargin && point.x <= e.maxX + kExtentMargin &&
+           point.y >= e.minY - kExtentMargin && point.y <= e.maxY + kExtentMargin;
+}
+
+// `parentAt` is the parent's place in the world, so no place is summed up twice.
+void topmost(GameObject& o, Vec3 parentAt, Vec2 point, GameObject*& hit, bool sliders) {
     if (!o.alive() || !o.activeSelf()) return;
-    if (isRaycastTarget(o, sliders) && contains(o, point)) hit = &o;
-    for (auto& child : o.children()) topmost(*child, point, hit, sliders);
+    Vec3 p = parentAt + o.localPosition();
+    if (!extentHolds(o, p, point)) return;
+    if (containsAt(o, p, point) && isRaycastTarget(o, sliders)) hit = &o;
+    for (auto& child : o.children()) topmost(*child, p, point, hit, sliders);
 }
 
 // The button a tap that lands on `hit` goes to: its own, or the nearest above it.
@@ -90,11 +103,16 @@ struct TapScan {
 void scan(GameObject& o, Vec3 parentAt, TapScan& out) {
     if (!o.alive() || !o.activeSelf()) return;
     Vec3 p = parentAt + o.localPosition();
+    // A button is kept only when a tap at its centre reaches it, which takes
+    // an area below it that holds the centre: on the canvas, and so in the extent.
+    if (!o.drawnExtent().shifted(p.x, p.y).overlapsCentred(kHalfWidth + kExtentMargin, kHalfHeight + kExtentMargin))
+        return;
     Vec2 s = o.size();
-    if (isRaycastTarget(o, false) && onCanvasAt(p.x, p.y, s.x / 2, s.y / 2)) out.targets.push_back({&o, p});
-    bool button = std::any_of(o.components().begin(), o.components().end(),
-                              [](auto& c) { return c->alive() && c->tapRole() == Component::TapRole::Button; });
-    if (button && onCanvasAt(p.x, p.y, 0, 0)) out.buttons.push_back({&o, p});
+    if (onCanvasAt(p.x, p.y, s.x / 2, s.y / 2) && isRaycastTarget(o, false)) out.targets.push_back({&o, p});
+    bool button = onCanvasAt(p.x, p.y, 0, 0) && std::any_of(o.components().begin(), o.components().end(), [](auto& c) {
+                      return c->alive() && c->tapRole() == Component::TapRole::Button;
+                  });
+    if (button) out.buttons.push_back({&o, p});
     for (auto& child : o.children()) scan(*child, p, out);
 }
 
@@ -146,7 +164,7 @@ std::vector<platform::SharedString> picturesOf(const std::vector<GameObject*>& o
 
 Button* hitTest(World& world, Vec2 point) {
     GameObject* hit = nullptr;
-    for (auto& root : world.roots()) topmost(*root, point, hit, false);
+    for (auto& root : world.roots()) topmost(*root, {}, point, hit, false);
     return buttonOver(hit);
 }
 
@@ -173,7 +191,7 @@ std::vector<TapTarget> tapTargets(World& world) {
 
 Slider* sliderAt(World& world, Vec2 point) {
     GameObject* hit = nullptr;
-    for (auto& root : world.roots()) topmost(*root, point, hit, true);
+    for (auto& root : world.roots()) topmost(*root, {}, point, hit, true);
     if (!hit) return nullptr;
     auto* slider = hit->getComponent<Slider>();
     return slider && slider->isActiveAndEnabled() ? slider : nullptr;
