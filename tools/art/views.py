@@ -429,13 +429,6 @@ def lit_signal_lamp(s, b, st=()):
     things.signal_lamp(s, b.sub(0.5, 0.5, 0.46, 0.46), {"lamp", "lit"}, glow=2.3)
 
 
-def gear_hollow(s, b, st=()):
-    """The emptied safe's velvet, still pressed in the shape of the large silver gear it held."""
-    r = min(b.w, b.h) * 0.46
-    s.circle(b.x, b.y, r * 1.05, "#3a1420", stroke="none")
-    gear_shape(s, b.x, b.y, r, teeth=14, fill="#24080f", hole=0.3, sw=3)
-
-
 def crank_in_socket(s, b, st=()):
     socket_plate(s, b)
     THINGS["crank_handle"](s, b.sub(0.6, 0.4, 0.9, 0.9))
@@ -458,7 +451,7 @@ THINGS.update({
     "chime_chain": chime_chain, "tunnel": tunnel, "chalk": chalk_drawing,
     "dancer_box": dancer_with_box, "watch_bench": watch_on_bench, "cradle": cradle, "gear_clock_open": gear_clock_open,
     "four_dials": four_dials, "blueprint_uv": blueprint_uv, "lock6_plate": condition_plate(6),
-    "detail": detail_plaque, "socket": socket_plate, "gear_socket": gear_socket, "gear_hollow": gear_hollow, "lit_signal_lamp": lit_signal_lamp, "crank_in_socket": crank_in_socket,
+    "detail": detail_plaque, "socket": socket_plate, "gear_socket": gear_socket, "lit_signal_lamp": lit_signal_lamp, "crank_in_socket": crank_in_socket,
     "condition_lamp": condition_lamp, "set_gear": set_gear,
     "red_digits": digits_on_wall(LOCK5_ANSWER, "#2a0604"),   # dark in the red glow: no red needed to read them
     "uv_digits": digits_on_wall(LOCK8_ANSWER, "#f0c8ff"),
@@ -615,9 +608,8 @@ ART = {
     63: (("close", None), [T("automaton_face", (0, 40, 600, 700))]),
     90: (("close", None), [T("hands", (0, -40, 700, 400), {"open"}), T("piece_b", "piece")]),
     91: (("close", None), [T("hands", (0, -40, 700, 400), {"open"})]),
-    136: (("close", None), [T("safe_open", (0, 0, 800, 800)), T("gear_hollow", (0, -40, 300, 300)),
-                            T("item2_2", "gear")]),
-    137: (("close", None), [T("safe_open", (0, 0, 800, 800)), T("gear_hollow", (0, -40, 300, 300))]),
+    136: (("close", None), [T("safe_open", (0, 0, 800, 800)), T("item2_2", "gear")]),
+    137: (("close", None), [T("safe_open", (0, 0, 800, 800))]),
     52: ("wall", [T("pipes", "pipes"), T("valve", "valve"), T("hoist", "hoist"), T("steel_door", "door", {"open"})]),
     149: (("close", None), [T("valve", "valve")]),
     150: (("close", None), [T("valve", (0, 0, 400, 400), {"turned", "oiled"}), T("pipes", "pipe")]),
@@ -1645,7 +1637,7 @@ STANDS_ON = {
     ("coat", "item9_1"), ("chest_big", "latch"), ("chest_open", "item6_1"), ("drawer_open", "winding_key"),
     ("door_wood", "plate0"), ("door_wood", "plate1"), ("red_glow_wall", "red_digits"),
     ("red_glow_wall", "signal_lamp"), ("stove_big", "firebox"), ("strongbox_open", "item1_2"),
-    ("clock_box_open", "piece_a"), ("automaton_chest", "gear_socket"), ("hands", "piece_b"), ("safe_open", "item2_2"), ("safe_open", "gear_hollow"), ("gear_hollow", "item2_2"), ("fuse_big", "lit_signal_lamp"),
+    ("clock_box_open", "piece_a"), ("automaton_chest", "gear_socket"), ("hands", "piece_b"), ("safe_open", "item2_2"), ("fuse_big", "lit_signal_lamp"),
     ("gear_socket", "set_gear"), ("automaton_chest", "set_gear"), ("lock6_plate", "condition_lamp"),
     ("drawer_open", "item2_1"), ("shelf_close", "moon_book"), ("secret_cabinet", "cradle"), ("bed", "pillow"),
     ("nightstand", "diary"), ("bathtub", "tap"), ("telescope", "eyepiece"), ("gear_shelf", "jar"),
