@@ -539,7 +539,8 @@ ART = {
     80: (("close", None), [T("wall_clock", (0, 40, 300, 600))]),
     # the hall
     20: ("wall", [T("front_door", "door"), T("coat_stand", "coat"), T("barred_window", "window")]),
-    21: ("wall", [T("alcove", "alcove"), T("stairs_down", "cellar", {"dark"}), T("barometer", "barometer")]),
+    21: ("wall", [T("alcove", "alcove"), T("stairs_down", "cellar", {"dark"}), T("barometer", "barometer"),
+                  T("alcove", "s118", {"lit"}, "s118"), T("stairs_down", "s121", (), "s121")]),
     22: ("wall", [T("ship", "painting"), T("lever", "lever", {"down"}, "base"), T("lever", "lever", (), 22),
                   T("sideboard", "sideboard"), T("vase", (-220, -40, 90, 130)), T("chest", "chest"),
                   T("latch", HALL_LATCH, {"open"}, "base"), T("latch", HALL_LATCH, (), 22),
