@@ -9,6 +9,8 @@ description moves it. A thing may belong to one picture only:
   "base"   drawn on the view itself only
   N        drawn on switchable picture N only
   "sF"     drawn on the picture that flag F shows (a "shown" line) only
+  "uF"     drawn on the view until flag F is set: the picture that flag F
+           shows is then the view drawn without it (an item taken away)
 
 A Kesi that starts shown is the "before" state laid over a view that shows
 the "after" state: its picture is the view drawn with its own things instead
@@ -518,7 +520,7 @@ ART = {
     18: (("close", None), [T("compartment", (0, 0, 760, 620))]),
     19: ("wall", [T("portrait_watch", "portrait"), T("armchair", "armchair"), T("wardrobe", "wardrobe"), T("rug", "rug")]),
     4: ("wall", [T("snow_painting", "painting"), T("globe_stand", (-280, -67, 238, 505)), T("globe_sphere", "k7", (), 7),
-                 T("side_table", "table"), T("door", "door")]),
+                 T("side_table", "table"), T("item5_1", (20, -158, 56, 100), (), "u86"), T("door", "door")]),
     29: (("close", None), [T("letter_sketch", (0, 0, 760, 900))]),
     31: (("close", None), [T("globe_big", "k6"), T("globe_sphere", "k6", (), 6)]),
     32: (("close", None), [T("window", (0, 60, 600, 800))]),
@@ -1588,12 +1590,20 @@ def overlay_pictures(place, model):
         s = draw_place(place, model, lambda layer, k=p.number: layer is None or layer == f"p{k}", crop=p.rect)
         yield f"pictures/panel{p.number}.png", s, p.rect
     for o in place.shown:
-        s = draw_place(place, model, lambda layer, f=o.number: layer == f"s{f}", crop=o.rect, clear=True)
+        if takes_away(place, model, o.number):
+            s = draw_place(place, model, lambda layer, f=o.number: base_keep(layer) and layer != f"u{f}", crop=o.rect)
+        else:
+            s = draw_place(place, model, lambda layer, f=o.number: layer == f"s{f}", crop=o.rect, clear=True)
         yield room_model.shown_picture(place, o.number), s, o.rect
 
 
+def takes_away(place, model, flag):
+    """Whether the picture that `flag` shows is the view without its "u" things rather than an overlay."""
+    return any(layer == f"u{flag}" for _thing, _where, _states, layer in composition(place, model)[1])
+
+
 def base_keep(layer):
-    return layer is None or layer == "base"
+    return layer is None or layer == "base" or str(layer).startswith("u")
 
 
 def close_ups(model):
@@ -1630,6 +1640,7 @@ PARTS = {
 
 # Things drawn over others by design: (the lower, the one on or in it).
 STANDS_ON = {
+    ("side_table", "item5_1"),
     ("beam", "way_down"),
     ("cabinet_body", "cdoor"), ("compartment", "tin"), ("compartment", "item3_2"), ("tin", "item3_2"),
     ("compartment", "item10_1"), ("compartment", "item5_2"), ("globe_stand", "globe_sphere"),

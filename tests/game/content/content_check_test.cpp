@@ -82,13 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [](json& o) { componentOf(objectAt(o, "Room"), "FlagPictures")["pictures"][0] = nullptr; },
                  "keloroom1.json: Canvas/Room/FlagPictures.pictures[0]: the picture is not set"},
         Breakage{"a flag-shown picture that takes taps", "RoomViews",
-                 [](json& o) { objectAt(o, "PanelRooms/View044/Shown115")["components"][0]["raycastTarget"] = true; },
-                 "keloroom1.json: Canvas/Room/FlagPictures.pictures[2]: \"Canvas/PanelRooms/View044/Shown115\" takes "
+                 [](json& o) { objectAt(o, "PanelRooms/View004/Shown86")["components"][0]["raycastTarget"] = true; },
+                 "keloroom1.json: Canvas/Room/FlagPictures.pictures[0]: \"Canvas/PanelRooms/View004/Shown86\" takes "
                  "taps (a picture that a flag shows must let them through)"},
         Breakage{"a flag-shown picture without its flag", "RoomViews",
                  [](json& o) { componentOf(objectAt(o, "Room"), "FlagPictures")["flags"].erase(0); },
                  "keloroom1.json: Canvas/Room/FlagPictures: every picture needs the flag that shows it, one for one "
-                 "(13 pictures, 12 flags)"},
+                 "(14 pictures, 13 flags)"},
         Breakage{"a flag-shown picture of no flag", "RoomViews",
                  [](json& o) { componentOf(objectAt(o, "Room"), "FlagPictures")["flags"][0] = 256; },
                  "keloroom1.json: Canvas/Room/FlagPictures.flags[0]: 256 is not a flag (0 to 255)"},
