@@ -150,7 +150,8 @@ Painter::Picture& Painter::keep(const std::string& name, DecodedPicture decoded)
 Painter::Picture& Painter::picture(const SharedString& name) {
     auto it = pictures_.find(name.str());
     if (it == pictures_.end() && late_ && late_->coming(file(name.str()))) {
-        waiting_ = true;
+        if (std::find(waitingFor_.begin(), waitingFor_.end(), name.str()) == waitingFor_.end())
+            waitingFor_.push_back(name.str());
         return coming_;
     }
     Picture& p = it != pictures_.end() ? it->second : keep(name.str(), loader_.take(name.str(), file(name.str())));
@@ -168,6 +169,11 @@ void Painter::preload(const std::vector<SharedString>& pictures) {
         else if (!late_ || !late_->coming(file(name.str()))) missing.emplace_back(name.str(), file(name.str()));
     }
     loader_.ahead(std::move(missing));
+}
+
+bool Painter::pictureArrived() {
+    return std::any_of(waitingFor_.begin(), waitingFor_.end(),
+                       [&](const std::string& name) { return !late_->coming(file(name)); });
 }
 
 void Painter::settle() {
@@ -270,7 +276,7 @@ std::size_t Painter::firstShown(const DisplayList& list) {
 void Painter::paint(const DisplayList& list) {
     ++paints_;
     stats_ = {};
-    waiting_ = false;
+    waitingFor_.clear();
     for (auto& [name, decoded] : loader_.takeReady()) keep(name, decoded);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -80,7 +80,7 @@ WindowRenderer::~WindowRenderer() = default;
 
 void WindowRenderer::draw(const DisplayList& list) {
     drawn_ = false;
-    if (!stale_ && !painter_->waitingForPictures() && sameDisplayList(list, shown_)) {
+    if (!stale_ && !painter_->pictureArrived() && sameDisplayList(list, shown_)) {
         painter_->settle();
         return;
     }

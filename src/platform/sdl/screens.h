@@ -31,8 +31,8 @@ public:
 
 // The game's drawing and screen capture in a window. A frame that shows what
 // the last one showed is neither drawn nor presented, so that a game at rest
-// costs next to nothing, unless it waits for a picture on its way; a capture
-// draws the kept frame first. Pictures are kept within `pictureBudget` bytes
+// costs next to nothing, unless a picture that it drew as on its way has come
+// since; a capture draws the kept frame first. Pictures are kept within `pictureBudget` bytes
 // (see Painter).
 class WindowRenderer final : public Renderer, public SdlScreen {
 public:

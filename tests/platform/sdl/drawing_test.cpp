@@ -192,10 +192,17 @@ TEST_F(DrawingTest, APictureOnItsWayIsAFaintBoxUntilItArrivesAndTheWindowThenSho
         EXPECT_LT(faint.r, 64);
         EXPECT_EQ(faint.r, faint.b) << "not the magenta of a missing picture";
 
+        // While it is on its way, a frame of the same list is not drawn again
+        // (in a page, repainting every frame starves the fetch that brings it).
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 255));
+        window.draw(list);
+        window.present();
+        EXPECT_EQ(at(platform::sdl::readPixels(renderer), 0, 0), (Pixel{0, 0, 255}));
+
         assets.write("pictures/late.webp", kRedWebp);
         window.draw(list);  // the same list as before
         window.present();
-        EXPECT_EQ(at(platform::sdl::readPixels(renderer), 0, 0), (Pixel{255, 0, 0}));
+        EXPECT_EQ(at(platform::sdl::readPixels(renderer), 0, 0), (Pixel{255, 0, 0})) << "drawn once it has come";
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
