@@ -176,6 +176,19 @@ bool Painter::pictureArrived() {
                        [&](const std::string& name) { return !late_->coming(file(name)); });
 }
 
+bool Painter::drawsNewlyComing(const DisplayList& list) {
+    if (!late_) return false;
+    auto newlyComing = [&](const DrawItem& item) {
+        const auto* image = std::get_if<ImageDraw>(&item);
+        if (!image || image->picture.empty() || pictures_.count(image->picture.str())) return false;
+        const std::string& name = image->picture.str();
+        return std::find(waitingFor_.begin(), waitingFor_.end(), name) == waitingFor_.end() &&
+               late_->coming(file(name));
+    };
+    return std::any_of(list.items.begin(), list.items.end(), newlyComing) ||
+           std::any_of(list.overlays.begin(), list.overlays.end(), newlyComing);
+}
+
 void Painter::settle() {
     for (auto& [name, decoded] : loader_.takeReady()) keep(name, decoded);
     keepWithinBudget();

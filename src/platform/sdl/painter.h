@@ -75,6 +75,9 @@ public:
     // only this, a frame that waits draws nothing: a full repaint a frame
     // would keep the page's main thread too busy to take the picture in.
     bool pictureArrived();
+    // The list draws a picture on its way that the last paint did not draw
+    // as on its way already (a view just tapped to, whose picture has not come).
+    bool drawsNewlyComing(const DisplayList& list);
 
 private:
     struct Picture {

@@ -84,6 +84,12 @@ void WindowRenderer::draw(const DisplayList& list) {
         painter_->settle();
         return;
     }
+    if (!stale_ && held_ < kHeldFrames && painter_->drawsNewlyComing(list)) {
+        ++held_;
+        painter_->settle();
+        return;
+    }
+    held_ = 0;
     shown_ = list;
     painter_->paint(shown_);
     drawn_ = true;
