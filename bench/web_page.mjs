@@ -107,27 +107,54 @@ class Visit {
     return { first: (first - started) / 1000, firstBytes, title: (shown - started) / 1000, titleBytes: this.received() };
   }
 
-  // With `hold`, the page's fetches of the views' pictures, but the first
-  // view's, wait until release(), as if they had not come yet; the page
-  // itself holds them, so that they then go out as the game's own would.
-  async holdPictures(hold) {
-    if (!hold) return async () => {};
+  // The page notes, for the tap on the view that play() measures, when the
+  // touch came (the event's time) and when the game's frame that draws the
+  // view's picture ended: the game asks Module.keloComing for a picture on
+  // each frame that draws it while it is on its way, and decodes and draws
+  // it in the first frame where the answer is no. With `hold`, the page's
+  // fetches of the views' pictures, but the first view's, wait for that
+  // touch, as if none had come yet; the page itself holds them, so that they
+  // then go out as the game's own would, at the moment of the tap.
+  async watchTap(hold) {
     const firstView = viewPicture(0).replace(/^pictures\//, '').replace(/\.png$/, '.');
-    await this.tab.evaluateOnNewDocument((first) => {
+    await this.tab.evaluateOnNewDocument((first, hold) => {
       const fetchNow = window.fetch;
       let release;
-      const released = new Promise((resolve) => { release = resolve; });
-      window.keloRelease = release;
-      window.fetch = (url, options) => (/(^|\/)pictures\/view/.test(String(url)) && !String(url).includes(first)
-        ? released.then(() => fetchNow(url, options)) : fetchNow(url, options));
-    }, firstView);
-    return () => this.tab.evaluate(() => window.keloRelease());
+      const released = hold ? new Promise((resolve) => { release = resolve; }) : null;
+      if (hold) {
+        window.fetch = (url, options) => (/(^|\/)pictures\/view/.test(String(url)) && !String(url).includes(first)
+          ? released.then(() => fetchNow(url, options)) : fetchNow(url, options));
+      }
+      window.keloTap = { armed: false, at: null, drawn: {}, firstFrame: null };
+      document.addEventListener('touchstart', (event) => {
+        if (!keloTap.armed) return;
+        keloTap.armed = false;
+        keloTap.at = event.timeStamp;
+        // The end of the first frame after the touch, which handles it.
+        requestAnimationFrame(() => queueMicrotask(() => { keloTap.firstFrame = performance.now(); }));
+        if (release) release();
+      }, true);
+      const watch = () => {
+        if (!window.Module || !Module.keloComing) return setTimeout(watch, 5);
+        const coming = Module.keloComing;
+        Module.keloComing = (path) => {
+          const answer = coming(path);
+          if (!answer && keloTap.at !== null && !(path in keloTap.drawn)) {
+            // The rest of this frame decodes and draws it; the microtask runs once the frame has ended.
+            queueMicrotask(() => { keloTap.drawn[path] = performance.now(); });
+          }
+          return answer;
+        };
+      };
+      watch();
+    }, firstView, hold);
   }
 
-  // Into the room, then a tap on the first view's right arrow: the time to
-  // the picture of the view it leads to, in the game's files and the next
-  // frame drawn; then the frame times of the menu's slide (0.8 s).
-  async play(release) {
+  // Into the room, then a tap on the first view's right arrow: the time from
+  // the touch to the end of the frame that draws the picture of the view it
+  // leads to (not the faint box drawn while it is on its way); then the frame
+  // times of the menu's slide (0.8 s).
+  async play() {
     await this.waitFor(/ hide Canvas\/Cover$/);
     await this.tap(title, 'Canvas/NewGame');
     await this.waitFor(/ pos Canvas\/Story 0 0 0$/);
@@ -137,27 +164,18 @@ class Visit {
     await this.tap(room, 'Canvas/Howto/Close', 'Canvas/Howto');
     await this.waitFor(/ flags \+148$/);
     await pause(1800);
-    // Each frame notes which views' pictures are in the game's files by then.
     const pictures = [...Array(viewCount).keys()].map((i) => '/assets/' + viewPicture(i).replace(/\.png$/, '.webp'));
     let from = this.lines.length;
-    const tapped = await this.tab.evaluate((paths) => {
-      window.keloArrived = {};
-      const look = (t) => {
-        for (const path of paths) if (!(path in keloArrived) && FS.analyzePath(path).exists) keloArrived[path] = t;
-        requestAnimationFrame(look);
-      };
-      requestAnimationFrame(look);
-      return performance.now();
-    }, pictures);
-    await release();
+    await this.tab.evaluate(() => { keloTap.armed = true; });
     await this.tap(room, 'Canvas/PanelRooms/View001/Right');
     await this.waitFor(/ pos Canvas\/PanelRooms -?\d+ /, 60, from);
     const line = this.lines.slice(from).find((l) => / pos Canvas\/PanelRooms /.test(l.text)).text;
     const x = Number(line.split(' pos Canvas/PanelRooms ')[1].split(' ')[0]);
     const picture = pictures[Math.round(-x / 2500)];
-    await this.tab.waitForFunction((path) => path in keloArrived, { timeout: 60000 }, picture);
-    // There before the tap, it shows with the first frame after it.
-    const shown = await this.tab.evaluate((path) => keloArrived[path], picture);
+    // A picture decoded before the tap is drawn by the first frame after it.
+    await this.tab.waitForFunction((path) => path in keloTap.drawn || FS.analyzePath(path).exists, { timeout: 60000 }, picture);
+    await pause(500);
+    const tapToPicture = await this.tab.evaluate((path) => (path in keloTap.drawn ? keloTap.drawn[path] : keloTap.firstFrame) - keloTap.at, picture);
     await pause(1000);
 
     from = this.lines.length;
@@ -173,7 +191,7 @@ class Visit {
     // The slide's 0.8 s begins with the frame that handles the tap: a second covers it.
     const frames = await this.tab.evaluate((since) => window.keloFrames.filter((t) => t >= since && t <= since + 1000), menuTapped);
     const gaps = frames.slice(1).map((t, i) => t - frames[i]);
-    return { tapToPicture: Math.max(shown - tapped, 1000 / 60), frameMedian: median(gaps), frameWorst: Math.max(...gaps) };
+    return { tapToPicture, frameMedian: median(gaps), frameWorst: Math.max(...gaps) };
   }
 
   async close() {
@@ -214,9 +232,9 @@ async function measure(address, throttled) {
     try {
       const visit = new Visit(browser, address, throttled);
       await visit.open();
-      const release = await visit.holdPictures(true);
+      await visit.watchTap(true);
       const started = await visit.start();
-      cold.push({ ...started, ...(await visit.play(release)) });
+      cold.push({ ...started, ...(await visit.play()) });
       // The worker keeps the rest as it comes: wait until every picture is in.
       await visit.tab.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 120000 });
       await pause(throttled ? 30000 : 3000);
@@ -243,9 +261,9 @@ async function offlineVisit(address) {
     await pause(5000);
     await visit.close();
     await visit.open({ offline: true });
-    const release = await visit.holdPictures(false);
+    await visit.watchTap(false);
     const started = await visit.start();
-    const played = await visit.play(release);
+    const played = await visit.play();
     return `the title at ${started.title.toFixed(1)} s, a view's picture ${played.tapToPicture.toFixed(0)} ms after its tap`;
   } catch (error) {
     return `failed: ${error.message}`;

@@ -86,16 +86,33 @@ def tree(folder, prefix):
     return sorted(out)
 
 
+def small_png(png):
+    """The icon in a palette of 256 colours where pngquant keeps it close to
+    the drawing (it exits 99 where it cannot), else as drawn."""
+    try:
+        run = subprocess.run(["pngquant", "--quality=90-100", "--speed=1", "--strip", "-"], input=png,
+                             capture_output=True)
+    except FileNotFoundError:
+        return png
+    return run.stdout if run.returncode == 0 and len(run.stdout) < len(png) else png
+
+
 class Page:
     def __init__(self, out):
         self.out = out
         self.written = []
+        self.by_content = {}
 
     def write(self, name, data):
-        """Writes the file under its hashed name and returns that name."""
-        name = hashed(name, data)
-        self.put(name, data)
-        return name
+        """Writes the file under its hashed name and returns that name; a
+        content written before under another name (two views drawn alike)
+        is not written again, and its first name is returned."""
+        key = (os.path.splitext(name)[1], digest(data))
+        if key in self.by_content:
+            return self.by_content[key]
+        self.by_content[key] = hashed(name, data)
+        self.put(self.by_content[key], data)
+        return self.by_content[key]
 
     def put(self, name, data):
         path = os.path.join(self.out, name)
@@ -168,6 +185,7 @@ def main():
     for size in ICON_SIZES:
         png = subprocess.run(["rsvg-convert", "--width", str(size), "--height", str(size), args.icon],
                              check=True, capture_output=True).stdout
+        png = small_png(png)
         icons[size] = page.write(f"icon-{size}.png", png)
     manifest = json.loads(read(os.path.join(args.web, "manifest.webmanifest")))
     manifest["icons"] = [{"src": icons[s], "sizes": f"{s}x{s}", "type": "image/png", "purpose": "any"}

@@ -19,6 +19,8 @@ ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Connections are kept open between requests, as a host's would be.
+    protocol_version = "HTTP/1.1"
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".webmanifest": "application/manifest+json", ".webp": "image/webp",
                       ".pack": "application/octet-stream", ".js": "text/javascript"}
@@ -51,6 +53,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    # A page asks for many pictures at once; the default backlog of 5
+    # connections drops the rest, which the browser sends again only after
+    # a timeout (hundreds of milliseconds to a second), as no host would.
+    request_queue_size = 128
+    daemon_threads = True
+
+
 def main():
     args = sys.argv[1:]
     if not 1 <= len(args) <= 2 or (len(args) == 2 and not args[1].isdigit()):
@@ -61,9 +71,9 @@ def main():
     port = int(args[1]) if len(args) == 2 else 8080
     handler = functools.partial(Handler, directory=folder)
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        server = Server(("127.0.0.1", port), handler)
     except OSError:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        server = Server(("127.0.0.1", 0), handler)
     print(f"The game is at http://127.0.0.1:{server.server_port}/ (Ctrl-C stops serving it).", flush=True)
     try:
         server.serve_forever()

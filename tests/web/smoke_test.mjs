@@ -326,7 +326,7 @@ test('with the network off, a reload reaches the title and plays on', async () =
     if (!navigator.serviceWorker.controller) return false;
     const [name] = await caches.keys();
     return name !== undefined && (await (await caches.open(name)).keys()).length > pictures;
-  }, { timeout: 60000, polling: 250 }, Object.keys(files.late).length);
+  }, { timeout: 60000, polling: 250 }, new Set(Object.values(files.late).map(([url]) => url)).size);  // views drawn alike share a file
   await page.setOfflineMode(true);
   try {
     const from = lines.length;

@@ -5,30 +5,55 @@
 
 FILE names the pictures (pictures/NAME.png, one a line), drawn and hand-made
 alike. Each gets pictures/NAME.webp when that is missing or older than the PNG
-or this script: cwebp makes it twice, lossy at a quality with no visible
-difference (41 to 44 dB PSNR on the views) and lossless, and the smaller is kept
-(flat buttons and icons come out smaller lossless, the views lossy). The game
-reads the WebP where there is one.
+or this script: cwebp makes it lossless and lossy, and the smallest is kept
+(flat buttons and icons come out smaller lossless, most views lossy). A view
+(pictures/viewNNN.png) is tried lossy at two qualities, and a lossy one is kept
+only where its red, green and blue keep 40 dB PSNR or more against the PNG:
+fine red and blue detail, which lossy WebP halves in resolution, drops about
+one view in ten below that, and those go lossless. The other pictures are
+lossy at the higher quality. The game reads the WebP where there is one.
 """
 import argparse
+import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-LOSSY = ["-q", "80", "-m", "5", "-sharp_yuv", "-alpha_q", "100"]
-LOSSLESS = ["-lossless", "-z", "6"]
+LOSSY = ["-m", "6", "-sharp_yuv", "-alpha_q", "100", "-print_psnr"]
+LOSSLESS = ["-lossless", "-z", "9", "-quiet"]
+VIEW = re.compile(r"(^|/)view\d+\.png$")
+VIEW_QUALITIES = [70, 80]
+OTHER_QUALITIES = [80]
+LEAST_PSNR = 40.0  # dB, over red, green and blue, for a view kept lossy
+
+
+def rgb_psnr(report):
+    """The PSNR over the three colours, from cwebp's per-channel figures (its
+    total also counts the alpha channel, exact here, and reads too high)."""
+    found = re.search(r"PSNR: B:([\d.]+) G:([\d.]+) R:([\d.]+)", report)
+    if not found:
+        return None
+    mean_square = sum(255**2 / 10 ** (float(db) / 10) for db in found.groups()) / 3
+    return 10 * math.log10(255**2 / mean_square) if mean_square else math.inf
 
 
 def convert(png, webp):
     folder = os.path.dirname(webp)
+    view = bool(VIEW.search(png))
     with tempfile.TemporaryDirectory(dir=folder) as tmp:
-        made = []
-        for i, options in enumerate((LOSSY, LOSSLESS)):
-            out = os.path.join(tmp, f"{i}.webp")
-            subprocess.run(["cwebp", "-quiet", *options, png, "-o", out], check=True, capture_output=True)
-            made.append(out)
+        out = os.path.join(tmp, "lossless.webp")
+        subprocess.run(["cwebp", *LOSSLESS, png, "-o", out], check=True, capture_output=True)
+        made = [out]
+        for quality in VIEW_QUALITIES if view else OTHER_QUALITIES:
+            out = os.path.join(tmp, f"q{quality}.webp")
+            report = subprocess.run(["cwebp", "-q", str(quality), *LOSSY, png, "-o", out], check=True,
+                                    capture_output=True).stderr.decode(errors="replace")
+            psnr = rgb_psnr(report)
+            if not view or (psnr is not None and psnr >= LEAST_PSNR):
+                made.append(out)
         os.replace(min(made, key=os.path.getsize), webp)
 
 

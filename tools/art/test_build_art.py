@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """The picture build: a hand-made PNG replaces the drawn one of its name, an
-unchanged drawing is not rendered twice, and a drawing that disagrees with its
-hotspot fails the build."""
+unchanged drawing is not rendered twice, a drawing that disagrees with its
+hotspot fails the build, and a view goes lossless where lossy WebP would
+lose its detail."""
 import base64
 import os
+import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -18,6 +22,17 @@ from svg import Svg  # noqa: E402
 ROOM = os.path.join(HERE, "..", "..", "content", "room", "house.room")
 # A 1 x 1 PNG, as an artist's file would be.
 PNG = base64.b64decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==")
+
+
+def rgb_png(width, height, pixel):
+    """A PNG of 8-bit RGB whose pixel (x, y) is pixel(x, y)."""
+    rows = b"".join(b"\0" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def build(out, *args):
@@ -141,6 +156,47 @@ class ShippedRoomTest(unittest.TestCase):
         self.assertNotEqual(run.returncode, 0)
         self.assertIn('view 141: the hotspot "hole" lies outside the clock_dial', run.stderr)
         self.assertFalse(os.path.exists(os.path.join(tmp, "out", "pictures", "slot.png")))
+
+
+@unittest.skipUnless(shutil.which("cwebp"), "needs Debian's webp")
+class MakeWebpTest(unittest.TestCase):
+    def webp_kinds(self, pictures):
+        """Makes the WebPs of {name: png} and returns {name: 'lossy' or 'lossless'}."""
+        with tempfile.TemporaryDirectory() as tmp:
+            os.makedirs(os.path.join(tmp, "pictures"))
+            for name, data in pictures.items():
+                with open(os.path.join(tmp, "pictures", name + ".png"), "wb") as f:
+                    f.write(data)
+            listing = os.path.join(tmp, "list.txt")
+            with open(listing, "w") as f:
+                f.write("".join(f"pictures/{name}.png\n" for name in pictures))
+            subprocess.run([sys.executable, os.path.join(HERE, "make_webp.py"), tmp, "--list", listing],
+                           capture_output=True, check=True)
+            kinds = {}
+            for name in pictures:
+                with open(os.path.join(tmp, "pictures", name + ".webp"), "rb") as f:
+                    kinds[name] = {b"VP8 ": "lossy", b"VP8L": "lossless"}[f.read(16)[12:16]]
+            return kinds
+
+    def test_a_view_is_lossy_only_where_its_colours_keep_40_db(self):
+        # Soft shading under a little noise, which lossy WebP keeps well; red
+        # and blue stripes a pixel wide under noise, whose colours lossy WebP
+        # halves in resolution; and the stripes again in a picture that is not
+        # a view, lossy as before. The noise makes lossless the larger.
+        def noise(x, y, spread):
+            return (x * 1103515245 + y * 12345 + (x * y) * 2654435761) % 4294967291 % spread
+
+        def soft(x, y):
+            n = noise(x, y, 7)
+            return (60 + x // 2 + n, 90 + y // 2 + n, 120 + (x + y) // 4 + n)
+
+        def stripes(x, y):
+            n = noise(x, y, 41)
+            return (180 + n, 30 + n // 4, 40) if x % 2 else (30, 40 + n // 4, 180 + n)
+
+        kinds = self.webp_kinds({"view001": rgb_png(128, 128, soft), "view002": rgb_png(128, 128, stripes),
+                                 "item1_1": rgb_png(128, 128, stripes)})
+        self.assertEqual(kinds, {"view001": "lossy", "view002": "lossless", "item1_1": "lossy"})
 
 
 if __name__ == "__main__":

@@ -17,10 +17,12 @@ struct Encoder {
     ogg_stream_state stream;
     bool ready = false;
 
-    Encoder(int channels, int rate, float quality, std::uint32_t serial) {
+    Encoder(int channels, int rate, float quality, double lowpassKHz, std::uint32_t serial) {
         vorbis_info_init(&info);
         vorbis_comment_init(&comment);
-        if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) return;
+        if (vorbis_encode_setup_vbr(&info, channels, rate, quality) != 0) return;
+        if (lowpassKHz > 0 && vorbis_encode_ctl(&info, OV_ECTL_LOWPASS_SET, &lowpassKHz) != 0) return;
+        if (vorbis_encode_setup_init(&info) != 0) return;
         vorbis_analysis_init(&dsp, &info);
         vorbis_block_init(&dsp, &block);
         ogg_stream_init(&stream, static_cast<int>(serial & 0x7FFFFFFF));
@@ -60,8 +62,9 @@ void drain(Encoder& e, std::vector<std::uint8_t>& out) {
 
 }  // namespace
 
-std::vector<std::uint8_t> oggFile(const Channels& channels, int rate, float quality, std::uint32_t serial) {
-    Encoder e(static_cast<int>(channels.size()), rate, quality, serial);
+std::vector<std::uint8_t> oggFile(const Channels& channels, int rate, float quality, double lowpassKHz,
+                                  std::uint32_t serial) {
+    Encoder e(static_cast<int>(channels.size()), rate, quality, lowpassKHz, serial);
     if (!e.ready || channels.empty()) return {};
     std::vector<std::uint8_t> out;
     ogg_packet header, comments, codebooks;

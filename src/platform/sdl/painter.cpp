@@ -150,7 +150,8 @@ Painter::Picture& Painter::keep(const std::string& name, DecodedPicture decoded)
 Painter::Picture& Painter::picture(const SharedString& name) {
     auto it = pictures_.find(name.str());
     if (it == pictures_.end() && late_ && late_->coming(file(name.str()))) {
-        waiting_ = true;
+        if (std::find(waitingFor_.begin(), waitingFor_.end(), name.str()) == waitingFor_.end())
+            waitingFor_.push_back(name.str());
         return coming_;
     }
     Picture& p = it != pictures_.end() ? it->second : keep(name.str(), loader_.take(name.str(), file(name.str())));
@@ -168,6 +169,24 @@ void Painter::preload(const std::vector<SharedString>& pictures) {
         else if (!late_ || !late_->coming(file(name.str()))) missing.emplace_back(name.str(), file(name.str()));
     }
     loader_.ahead(std::move(missing));
+}
+
+bool Painter::pictureArrived() {
+    return std::any_of(waitingFor_.begin(), waitingFor_.end(),
+                       [&](const std::string& name) { return !late_->coming(file(name)); });
+}
+
+bool Painter::drawsNewlyComing(const DisplayList& list) {
+    if (!late_) return false;
+    auto newlyComing = [&](const DrawItem& item) {
+        const auto* image = std::get_if<ImageDraw>(&item);
+        if (!image || image->picture.empty() || pictures_.count(image->picture.str())) return false;
+        const std::string& name = image->picture.str();
+        return std::find(waitingFor_.begin(), waitingFor_.end(), name) == waitingFor_.end() &&
+               late_->coming(file(name));
+    };
+    return std::any_of(list.items.begin(), list.items.end(), newlyComing) ||
+           std::any_of(list.overlays.begin(), list.overlays.end(), newlyComing);
 }
 
 void Painter::settle() {
@@ -270,7 +289,7 @@ std::size_t Painter::firstShown(const DisplayList& list) {
 void Painter::paint(const DisplayList& list) {
     ++paints_;
     stats_ = {};
-    waiting_ = false;
+    waitingFor_.clear();
     for (auto& [name, decoded] : loader_.takeReady()) keep(name, decoded);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -70,8 +70,14 @@ public:
 
     const PaintStats& lastPaint() const { return stats_; }
     std::size_t pictureBytes() const { return pictureBytes_; }  // in the textures of pictures held now
-    // The last paint drew a picture still on its way, so the next must not be skipped.
-    bool waitingForPictures() const { return waiting_; }
+    // A picture that the last paint drew as on its way has come since, so
+    // the next frame must be drawn even if it shows the same list. Asking
+    // only this, a frame that waits draws nothing: a full repaint a frame
+    // would keep the page's main thread too busy to take the picture in.
+    bool pictureArrived();
+    // The list draws a picture on its way that the last paint did not draw
+    // as on its way already (a view just tapped to, whose picture has not come).
+    bool drawsNewlyComing(const DisplayList& list);
 
 private:
     struct Picture {
@@ -119,7 +125,7 @@ private:
     SDL_Texture* placeholder_ = nullptr;  // a missing picture
     LateFiles* late_;
     Picture coming_;        // what a picture on its way is drawn as
-    bool waiting_ = false;  // the last paint drew one
+    std::vector<std::string> waitingFor_;  // the pictures the last paint drew as on their way
     PictureLoader loader_;
     std::unordered_map<std::string, Picture> pictures_;
     std::vector<std::string> ahead_;  // the pictures last asked for ahead

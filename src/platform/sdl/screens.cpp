@@ -80,10 +80,16 @@ WindowRenderer::~WindowRenderer() = default;
 
 void WindowRenderer::draw(const DisplayList& list) {
     drawn_ = false;
-    if (!stale_ && !painter_->waitingForPictures() && sameDisplayList(list, shown_)) {
+    if (!stale_ && !painter_->pictureArrived() && sameDisplayList(list, shown_)) {
         painter_->settle();
         return;
     }
+    if (!stale_ && held_ < kHeldFrames && painter_->drawsNewlyComing(list)) {
+        ++held_;
+        painter_->settle();
+        return;
+    }
+    held_ = 0;
     shown_ = list;
     painter_->paint(shown_);
     drawn_ = true;

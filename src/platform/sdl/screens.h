@@ -31,8 +31,12 @@ public:
 
 // The game's drawing and screen capture in a window. A frame that shows what
 // the last one showed is neither drawn nor presented, so that a game at rest
-// costs next to nothing, unless it waits for a picture on its way; a capture
-// draws the kept frame first. Pictures are kept within `pictureBudget` bytes
+// costs next to nothing, unless a picture that it drew as on its way has come
+// since. A frame that would draw a picture just sent for (a view tapped to
+// before its picture came) keeps the last frame up for a few frames first:
+// a picture that comes within them is shown at once, with no faint box
+// before it, and in a page the main thread, not busy drawing, takes it in
+// sooner. A capture draws the kept frame first. Pictures are kept within `pictureBudget` bytes
 // (see Painter).
 class WindowRenderer final : public Renderer, public SdlScreen {
 public:
@@ -59,8 +63,13 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<Painter> painter_;
     DisplayList shown_;
+    // How long the last frame stays while a picture just sent for is on its
+    // way: 50 ms at 60 frames a second, unnoticed after a tap.
+    static constexpr int kHeldFrames = 3;
+
     bool stale_ = true;   // the window does not show `shown_`
     bool drawn_ = false;  // this frame was drawn and waits to be presented
+    int held_ = 0;        // frames kept so far for a picture on its way
 };
 
 // The same drawing without a display: a 1080 x 1920 picture in memory on

@@ -192,14 +192,56 @@ TEST_F(DrawingTest, APictureOnItsWayIsAFaintBoxUntilItArrivesAndTheWindowThenSho
         EXPECT_LT(faint.r, 64);
         EXPECT_EQ(faint.r, faint.b) << "not the magenta of a missing picture";
 
+        // While it is on its way, a frame of the same list is not drawn again
+        // (in a page, repainting every frame starves the fetch that brings it).
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 255));
+        window.draw(list);
+        window.present();
+        EXPECT_EQ(at(platform::sdl::readPixels(renderer), 0, 0), (Pixel{0, 0, 255}));
+
         assets.write("pictures/late.webp", kRedWebp);
         window.draw(list);  // the same list as before
         window.present();
-        EXPECT_EQ(at(platform::sdl::readPixels(renderer), 0, 0), (Pixel{255, 0, 0}));
+        EXPECT_EQ(at(platform::sdl::readPixels(renderer), 0, 0), (Pixel{255, 0, 0})) << "drawn once it has come";
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     EXPECT_TRUE(log.lines().empty()) << "a picture on its way is no failure";
+}
+
+// A tap to a view whose picture has not come: the last frame stays a few
+// frames, and the picture, if it comes by then, is the first thing drawn.
+TEST_F(DrawingTest, AFrameThatWouldDrawAPictureJustSentForKeepsTheLastFrameAFewFramesFirst) {
+    ArrivingFiles late;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        platform::sdl::WindowRenderer window(renderer, assets.path(), nullptr, log,
+                                             platform::sdl::Painter::kDefaultPictureBudget, &late);
+        auto frame = [&](const platform::DisplayList& list) {
+            window.draw(list);
+            window.present();
+            return at(platform::sdl::readPixels(renderer), 0, 0);
+        };
+        platform::DisplayList green{{ImageDraw{"", 0, 0, 1080, 1920, 0, {0, 1, 0, 1}, 1}}, 0};
+        platform::DisplayList first{{ImageDraw{"pictures/first.png", 0, 0, 1080, 1920, 0, {}, 1}}, 0};
+        platform::DisplayList second{{ImageDraw{"pictures/second.png", 0, 0, 1080, 1920, 0, {}, 1}}, 0};
+        ASSERT_EQ(frame(green), (Pixel{0, 255, 0}));
+
+        EXPECT_EQ(frame(first), (Pixel{0, 255, 0})) << "kept while the picture is on its way";
+        assets.write("pictures/first.webp", kRedWebp);
+        EXPECT_EQ(frame(first), (Pixel{255, 0, 0})) << "come within the frames kept, it is drawn at once";
+
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(frame(second), (Pixel{255, 0, 0})) << "frame " << i << " keeps the last";
+        Pixel faint = frame(second);
+        EXPECT_GT(faint.r, 0);
+        EXPECT_LT(faint.r, 64) << "then the faint box stands in";
+        platform::DisplayList moving = second;
+        moving.items.push_back(ImageDraw{"", 0, 0, 200, 200, 0, {0, 1, 0, 1}, 1});
+        EXPECT_EQ(frame(moving), (Pixel{0, 255, 0})) << "a picture drawn on its way already holds up no other change";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST_F(DrawingTest, AnImageWithDrawingSwitchedOffIsNotDrawn) {
