@@ -1076,9 +1076,15 @@ def letter(s, b, st=(), sketch=True):
     if sketch:
         key_half(s, b.sub(0.3, 0.78, 0.36, 0.2), "A")
         key_half(s, b.sub(0.62, 0.78, 0.36, 0.2), "B")
-        c = b.sub(0.86, 0.72, 0.1, 0.4)
-        s.rect(c, "none", stroke="#4a3a6a", sw=2.5)
-        s.circle(c.x, c.top + c.w * 0.5, c.w * 0.4, "none", stroke="#4a3a6a", sw=2)
+        # the great case clock, in the same ink: hood and face, the trunk's pendulum, the plinth
+        c = b.sub(0.85, 0.6, 0.12, 0.5)
+        ink = {"stroke": "#4a3a6a", "sw": max(2.5, b.w * 0.011)}
+        s.rect(Box(c.x, c.top + c.w * 0.55, c.w, c.w * 1.1), "none", **ink)
+        s.circle(c.x, c.top + c.w * 0.55, c.w * 0.36, "none", **ink)
+        s.rect(Box(c.x, c.y + c.w * 0.35, c.w * 0.7, c.h - c.w * 1.9), "none", **ink)
+        s.line(c.x, c.top + c.w * 1.2, c.x, c.bottom - c.w * 0.8, **ink)
+        s.circle(c.x, c.bottom - c.w * 0.8, c.w * 0.12, "none", **ink)
+        s.rect(Box(c.x, c.bottom - c.w * 0.2, c.w * 1.1, c.w * 0.4), "none", **ink)
     s.end()
 
 

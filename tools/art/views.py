@@ -758,7 +758,6 @@ def _drawer_open(s, b, st=()):
 
 def _letter_sketch(s, b, st=()):
     things.letter(s, b)
-    things.case_clock(s, b.sub(0.75, 0.35, 0.16, 0.4))
 
 
 def _globe_stand(s, b, st=()):
