@@ -48,7 +48,8 @@ bool StageHint::lost(std::size_t stage, const std::vector<bool>& flags) const {
 
 bool StageHint::passedOver(std::size_t stage, const std::vector<bool>& flags) const {
     if (lost(stage, flags)) return true;
-    return ending1Seen_ && std::ranges::find(ending1Stages, static_cast<int>(stage)) != ending1Stages.end();
+    auto end = ending1Stages.end();
+    return ending1Seen_ && std::find(ending1Stages.begin(), end, static_cast<int>(stage)) != end;
 }
 
 std::size_t StageHint::currentStage() const {
