@@ -99,6 +99,26 @@ def brass_plate(s, plate, st=()):
         s.text(x, plate.top + plate.h * 0.15, "AB"[i], plate.h * 0.13, fill="#6a4a18")
 
 
+def garden_door(s, b, st=()):
+    """The conservatory's garden door: wired glass onto the night garden, barred with iron and locked."""
+    s.rect(b.grow(12), "darkwood", rx=3)
+    s.rect(b, "darkwood", sw=3)
+    glass = b.sub(0.5, 0.42, 0.78, 0.7)
+    s.rect(glass, "night", sw=3)
+    for k in range(1, 6):  # the wire in the glass
+        s.line(glass.left, glass.top + glass.h * k / 6, glass.right, glass.top + glass.h * k / 6,
+               stroke="#8a94a8", sw=1.5, opacity=0.7)
+        s.line(glass.left + glass.w * k / 6, glass.top, glass.left + glass.w * k / 6, glass.bottom,
+               stroke="#8a94a8", sw=1.5, opacity=0.7)
+    for k in range(4):  # the bars
+        x = glass.left + glass.w * (k + 0.5) / 4
+        s.line(x, glass.top - 6, x, glass.bottom + 6, stroke="#2a2c30", sw=max(8, b.w * 0.05))
+    bar = Box(b.x, b.y + b.h * 0.12, b.w * 1.04, max(14, b.h * 0.03))
+    s.rect(bar, "iron", sw=3)
+    lock = Box(b.x + b.w * 0.3, bar.bottom + b.h * 0.04, b.w * 0.14, b.h * 0.06)
+    s.rect(lock, "brass", sw=3, rx=4)
+
+
 def stairs(s, b, st=(), down=True, dark=False):
     """A flight of stairs seen through an opening: down into the cellar or up."""
     s.rect(b.grow(12), "darkwood", rx=3)
@@ -983,7 +1003,7 @@ def cupboard(s, b, st=()):
 
 
 THINGS = {
-    "window": window_shuttered, "door": door, "front_door": front_door, "stairs_down": lambda s, b, st=(): stairs(s, b, st, dark="dark" in st),
+    "window": window_shuttered, "door": door, "front_door": front_door, "garden_door": garden_door, "stairs_down": lambda s, b, st=(): stairs(s, b, st, dark="dark" in st),
     "stairs_up": lambda s, b, st=(): stairs(s, b, st, down=False), "electric_door": electric_door, "lever": lever,
     "desk": desk, "table": table, "side_table": lambda s, b, st=(): table(s, b, st, round_top=True),
     "bookshelf": bookshelf, "bookcase": bookshelf, "cabinet": cabinet_doors, "armchair": armchair,

@@ -573,6 +573,8 @@ ART = {
     96: ("stairs_lit", [T("hook", (-200, 200, 220, 220), {"torch"}), T("beam", "down"),
                         T("way_down", (0, -300, 180, 130))]),
     98: ("stairs_lit", [T("hook", (-200, 200, 220, 220), {"torch"}), T("way_down", (0, -300, 180, 130))]),
+    198: ("wall", [T("pots", "plants"), T("garden_door", "door")]),
+    203: (("close", None), [T("garden_door", (0, 60, 330, 940))]),
     # the cellar
     99: ("wall", [T("case_clock", "clock"), T("cobweb", "cobweb"), T("barrel", "barrel")]),
     140: (("close", None), [T("case_clock", (0, 69, 428, 679), {"no_dial"}), T("clock_dial", "face"),
@@ -683,7 +685,7 @@ SUBJECTS = {
     185: "calendar", 190: "round_window", 191: "trunk_open", 192: "cuckoo", 193: "clock_shelf", 194: "rocking_horse",
     195: "telescope", 196: "moon", 197: "pendulum", 40: "barometer", 41: "ship", 62: "lathe", 83: "gear_shelf",
     84: "jar", 88: "hands", 89: "eyes", 144: "pipes", 145: "gauge", 148: "stool", 151: "pipes", 92: "stovepipe",
-    93: "cobweb", 94: "barrel", 95: "broken_case", 138: "gas_lamp", 202: "pots", 203: "glass_door", 204: "pots",
+    93: "cobweb", 94: "barrel", 95: "broken_case", 138: "gas_lamp", 202: "pots", 204: "pots",
     205: "watering_can", 206: "bird_cage", 207: "orange_tree", 208: "garden_bench", 210: "sundial_face",
 }
 
