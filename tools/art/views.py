@@ -298,8 +298,17 @@ def watch_on_bench(s, b, st=()):
 
 
 def cradle(s, b, st=()):
+    """The watchmaker's cradle: a velvet pad with a pocket watch's outline stitched in gold, its bow at the top,
+    so that it reads as the place a watch is laid."""
     s.rect(b.sub(0.5, 0.7, 1, 0.3), "lightwood", sw=3, rx=8)
-    s.ellipse(*b.at(0.5, 0.55), b.w * 0.3, b.h * 0.14, "#6a1a24", sw=3)
+    x, y = b.at(0.5, 0.55)
+    s.ellipse(x, y, b.w * 0.3, b.h * 0.14, "#6a1a24", sw=3)
+    rx, ry = b.w * 0.13, b.h * 0.1
+    stitch = {"stroke": "#e0b850", "sw": 3}
+    for k in range(16):  # a stitched outline: short dashes round the watch's shape
+        a0, a1 = 2 * math.pi * k / 16, 2 * math.pi * (k + 0.55) / 16
+        s.line(x + rx * math.cos(a0), y + ry * math.sin(a0), x + rx * math.cos(a1), y + ry * math.sin(a1), **stitch)
+    s.ellipse(x, y - ry * 1.25, rx * 0.22, ry * 0.22, "none", **stitch)
 
 
 def gear_clock_open(s, b, st=()):
