@@ -14,6 +14,7 @@ KELO_REGISTER(StageHint) {
     KELO_FIELD(doneFlags);
     KELO_FIELD(lostFlags);
     KELO_FIELD(ending1Stages);
+    KELO_FIELD(afterEnding2Stages);
     KELO_FIELD(englishHints);
     KELO_FIELD(japaneseHints);
     KELO_FIELD(koreanHints);
@@ -46,10 +47,15 @@ bool StageHint::lost(std::size_t stage, const std::vector<bool>& flags) const {
     return anySet(lostFlags, stage, flags);
 }
 
+namespace {
+bool listed(const std::vector<int>& stages, std::size_t stage) {
+    return std::find(stages.begin(), stages.end(), static_cast<int>(stage)) != stages.end();
+}
+}  // namespace
+
 bool StageHint::passedOver(std::size_t stage, const std::vector<bool>& flags) const {
-    if (lost(stage, flags)) return true;
-    auto end = ending1Stages.end();
-    return ending1Seen_ && std::find(ending1Stages.begin(), end, static_cast<int>(stage)) != end;
+    return lost(stage, flags) || (ending1Seen_ && listed(ending1Stages, stage)) ||
+           (!ending2Seen_ && listed(afterEnding2Stages, stage));
 }
 
 std::size_t StageHint::currentStage() const {
@@ -89,7 +95,10 @@ const std::string& StageHint::hintText(std::size_t part) const {
 
 void StageHint::start() {
     nudge_ = gameObject().getComponent<engine::Text>();
-    if (platform::Preferences* prefs = services().preferences) ending1Seen_ = endingSeen(*prefs, 1);
+    if (platform::Preferences* prefs = services().preferences) {
+        ending1Seen_ = endingSeen(*prefs, 1);
+        ending2Seen_ = endingSeen(*prefs, 2);
+    }
 }
 
 // The flags change only through taps, so the texts are set again only when

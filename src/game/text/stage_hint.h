@@ -22,7 +22,9 @@ namespace game {
 // play never clears, so the stage shown never goes back. The last stage, with
 // no done flag, shows once every other is done or lost. The stages that lead
 // to ending 1 alone are passed over once the player has seen it, so that a
-// player who goes on after it is led towards ending 2.
+// player who goes on after it is led towards ending 2; the stages for a
+// player who has seen ending 2 (the tunnel lost in this game) are passed
+// over until then.
 //
 // Each stage has two texts per language, a nudge (where to look, what is
 // odd) and a step (what to do). The window first shows the nudge; More shows
@@ -32,7 +34,8 @@ class StageHint : public engine::Component, public TextSource {
 
     std::vector<std::vector<int>> doneFlags;
     std::vector<std::vector<int>> lostFlags;
-    std::vector<int> ending1Stages;  // indices of the stages that lead to ending 1 alone
+    std::vector<int> ending1Stages;       // indices of the stages that lead to ending 1 alone
+    std::vector<int> afterEnding2Stages;  // indices of the stages only for a player who has seen ending 2
     // Per stage: {nudge, step}.
     std::vector<std::vector<std::string>> englishHints;
     std::vector<std::vector<std::string>> japaneseHints;
@@ -66,6 +69,7 @@ private:
 
     engine::Ref<engine::Text> nudge_;
     bool ending1Seen_ = false;
+    bool ending2Seen_ = false;
     std::size_t shown_ = static_cast<std::size_t>(-1);
 };
 

@@ -177,7 +177,8 @@ TEST_F(ShippedHintsTest, EveryStageHasANudgeAndAStepInEveryLanguage) {
 }
 
 // Plays flag changes in a player's order: the stage shown is never done or
-// lost and never goes back; together the routes show every stage.
+// lost and never goes back; together the routes show every stage but the
+// one for a player who has seen the front door and lost the tunnel.
 TEST_F(ShippedHintsTest, FollowsEveryRouteForwardAndTogetherTheyShowEveryStage) {
     // Ending 1, then taking the winding key back (127 cleared), then the
     // study, the hall, the cellar and the workshop as both routes need them.
@@ -205,7 +206,13 @@ TEST_F(ShippedHintsTest, FollowsEveryRouteForwardAndTogetherTheyShowEveryStage) 
             before = stage;
         }
     }
-    EXPECT_EQ(shown.size(), hint().doneFlags.size());
+    // The stage for a player back after the front door, with the tunnel lost.
+    EXPECT_EQ(shown.size() + hint().afterEnding2Stages.size(), hint().doneFlags.size());
+    game.platform.preferences->setInt(game::endingSeenKey(2), 1);
+    game.world->loadScene("keloroom1");
+    game.frames(2);
+    setOnly({78, 121, 91, 104});
+    EXPECT_EQ(hint().currentStage(), static_cast<std::size_t>(hint().afterEnding2Stages.at(0)));
 }
 
 }  // namespace
