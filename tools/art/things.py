@@ -787,7 +787,8 @@ def hoist(s, b, st=()):
     up = "up" in st
     drum = b.sub(0.3, 0.75, 0.3, 0.2)
     s.rect(drum, "iron", rx=8)
-    s.circle(drum.x, drum.y, drum.h * 0.25, "#1a1a1a", sw=2)
+    side = drum.h * 0.4  # the crank's square socket, as its close-up draws it
+    s.rect(Box(drum.x, drum.y, side, side), "#1a1a1a", sw=2)
     if "crank" in st:
         s.line(drum.x, drum.y, drum.x + drum.w * 0.6, drum.y - drum.h * 0.6, sw=10)
         s.circle(drum.x + drum.w * 0.6, drum.y - drum.h * 0.6, 10, "red", sw=2)
