@@ -1321,10 +1321,11 @@ def lock_face(s, place):
             turn_arrow(s, b.x, b.y, b.w * 0.62, clockwise=k % 2 == 1, color="#f4ecd0", sw=8)
     elif n == 3:
         # every symbol the dials turn through, in the dials' order
-        strip = Box(0, clue.y, 900, 130)
+        # wide enough that the sun's rays and the lightning at its ends stay inside it
+        strip = Box(0, clue.y, 980, 130)
         s.rect(strip, "night", rx=20, sw=3)
         for k in range(9):
-            sky_symbol(s, strip.left + strip.w * (k + 0.5) / 9, strip.y, strip.h * 0.34, k)
+            sky_symbol(s, strip.left + strip.w * (k + 0.5) / 9, strip.y, strip.h * 0.3, k)
 
 
 def draw_place(place, model, keep, crop=None, clear=False):
