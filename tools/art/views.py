@@ -1418,7 +1418,8 @@ def _maker_mark(s, b, st=()):
 
 
 def _gear_teeth(s, b, st=()):
-    gear_shape(s, b.x, b.y + b.h * 0.4, b.w * 0.6, 16, sw=6)
+    """The brass gear closer: its nine teeth, the same gear as in the bar, whole inside the frame."""
+    gear_shape(s, b.x, b.y, min(b.w, b.h) * 0.47, 9, sw=6)
 
 
 def _tower_label(s, b, st=()):
