@@ -37,6 +37,10 @@ bool anySet(const std::vector<std::vector<int>>& table, std::size_t stage, const
     });
 }
 
+bool listed(const std::vector<int>& stages, std::size_t stage) {
+    return std::find(stages.begin(), stages.end(), static_cast<int>(stage)) != stages.end();
+}
+
 }  // namespace
 
 bool StageHint::done(std::size_t stage, const std::vector<bool>& flags) const {
@@ -46,12 +50,6 @@ bool StageHint::done(std::size_t stage, const std::vector<bool>& flags) const {
 bool StageHint::lost(std::size_t stage, const std::vector<bool>& flags) const {
     return anySet(lostFlags, stage, flags);
 }
-
-namespace {
-bool listed(const std::vector<int>& stages, std::size_t stage) {
-    return std::find(stages.begin(), stages.end(), static_cast<int>(stage)) != stages.end();
-}
-}  // namespace
 
 bool StageHint::passedOver(std::size_t stage, const std::vector<bool>& flags) const {
     return lost(stage, flags) || (ending1Seen_ && listed(ending1Stages, stage)) ||
