@@ -175,37 +175,49 @@ public:
     std::vector<std::string> asked;
 };
 
+// A window's renderer drawing into a small picture in memory, over late files.
+struct SoftwareWindow {
+    SoftwareWindow(const std::filesystem::path& assets, platform::Log& log, platform::LateFiles& late)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGB888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          window(std::make_unique<platform::sdl::WindowRenderer>(
+              renderer, assets, nullptr, log, platform::sdl::Painter::kDefaultPictureBudget, &late)) {}
+    ~SoftwareWindow() {
+        window.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // Draws and presents the list; the pixel at the canvas's centre.
+    Pixel frame(const platform::DisplayList& list) {
+        window->draw(list);
+        window->present();
+        return at(platform::sdl::readPixels(renderer), 0, 0);
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<platform::sdl::WindowRenderer> window;
+};
+
 TEST_F(DrawingTest, APictureOnItsWayIsAFaintBoxUntilItArrivesAndTheWindowThenShowsIt) {
     ArrivingFiles late;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        platform::sdl::WindowRenderer window(renderer, assets.path(), nullptr, log,
-                                             platform::sdl::Painter::kDefaultPictureBudget, &late);
-        window.preload({"pictures/late.png"});
+        SoftwareWindow w(assets.path(), log, late);
+        w.window->preload({"pictures/late.png"});
         EXPECT_EQ(late.asked, std::vector<std::string>{"late.webp"}) << "asked for ahead, it is sent for";
         platform::DisplayList list{{ImageDraw{"pictures/late.png", 0, 0, 1080, 1920, 0, {}, 1}}, 0};
-        window.draw(list);
-        window.present();
-        Pixel faint = at(platform::sdl::readPixels(renderer), 0, 0);
+        Pixel faint = w.frame(list);
         EXPECT_GT(faint.r, 0);
         EXPECT_LT(faint.r, 64);
         EXPECT_EQ(faint.r, faint.b) << "not the magenta of a missing picture";
 
         // While it is on its way, a frame of the same list is not drawn again
         // (in a page, repainting every frame starves the fetch that brings it).
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 255));
-        window.draw(list);
-        window.present();
-        EXPECT_EQ(at(platform::sdl::readPixels(renderer), 0, 0), (Pixel{0, 0, 255}));
+        SDL_FillRect(w.surface, nullptr, SDL_MapRGB(w.surface->format, 0, 0, 255));
+        EXPECT_EQ(w.frame(list), (Pixel{0, 0, 255}));
 
         assets.write("pictures/late.webp", kRedWebp);
-        window.draw(list);  // the same list as before
-        window.present();
-        EXPECT_EQ(at(platform::sdl::readPixels(renderer), 0, 0), (Pixel{255, 0, 0})) << "drawn once it has come";
+        EXPECT_EQ(w.frame(list), (Pixel{255, 0, 0})) << "drawn once it has come";  // the same list as before
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     EXPECT_TRUE(log.lines().empty()) << "a picture on its way is no failure";
 }
 
@@ -213,16 +225,9 @@ TEST_F(DrawingTest, APictureOnItsWayIsAFaintBoxUntilItArrivesAndTheWindowThenSho
 // frames, and the picture, if it comes by then, is the first thing drawn.
 TEST_F(DrawingTest, AFrameThatWouldDrawAPictureJustSentForKeepsTheLastFrameAFewFramesFirst) {
     ArrivingFiles late;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SoftwareWindow w(assets.path(), log, late);
+    auto frame = [&](const platform::DisplayList& list) { return w.frame(list); };
     {
-        platform::sdl::WindowRenderer window(renderer, assets.path(), nullptr, log,
-                                             platform::sdl::Painter::kDefaultPictureBudget, &late);
-        auto frame = [&](const platform::DisplayList& list) {
-            window.draw(list);
-            window.present();
-            return at(platform::sdl::readPixels(renderer), 0, 0);
-        };
         platform::DisplayList green{{ImageDraw{"", 0, 0, 1080, 1920, 0, {0, 1, 0, 1}, 1}}, 0};
         platform::DisplayList first{{ImageDraw{"pictures/first.png", 0, 0, 1080, 1920, 0, {}, 1}}, 0};
         platform::DisplayList second{{ImageDraw{"pictures/second.png", 0, 0, 1080, 1920, 0, {}, 1}}, 0};
@@ -240,8 +245,6 @@ TEST_F(DrawingTest, AFrameThatWouldDrawAPictureJustSentForKeepsTheLastFrameAFewF
         moving.items.push_back(ImageDraw{"", 0, 0, 200, 200, 0, {0, 1, 0, 1}, 1});
         EXPECT_EQ(frame(moving), (Pixel{0, 255, 0})) << "a picture drawn on its way already holds up no other change";
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 TEST_F(DrawingTest, AnImageWithDrawingSwitchedOffIsNotDrawn) {
